@@ -1,0 +1,10 @@
+#include "app/Registration.h"
+
+#include "log/Registration.h"
+#include "shell/Registration.h"
+
+void registerAllWindows()
+{
+    logbook::registerLogWindows();
+    shell::registerShellWindows();
+}

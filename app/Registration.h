@@ -1,0 +1,3 @@
+#pragma once
+// Registers every window class of the program with the window registry, by name.
+void registerAllWindows();

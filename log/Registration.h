@@ -1,0 +1,5 @@
+#pragma once
+namespace logbook {
+// Registers Form1 with the window registry.
+void registerLogWindows();
+}
