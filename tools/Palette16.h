@@ -1,0 +1,22 @@
+#pragma once
+// The 16 classic Windows colours that icons are stored in, and the mapping onto them.
+#include <QImage>
+#include <QRgb>
+#include <array>
+
+namespace draw {
+
+// In the order of the standard 16-colour palette: index 0 is black, 15 is white.
+extern const std::array<QRgb, 16> classicColours;
+
+// Index of the classic colour nearest to rgb.
+int nearestClassicIndex(QRgb rgb);
+
+// A pixel counts as drawn when its alpha is at least this.
+constexpr int opaqueAlpha = 128;
+
+// The image as ARGB32 with every drawn pixel replaced by its nearest classic colour (opaque)
+// and every other pixel fully transparent.
+QImage toClassicColours(const QImage& image);
+
+}  // namespace draw
