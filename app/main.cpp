@@ -1,6 +1,7 @@
 // Torvane: the station logbook. Starts on the splash window and runs the event loop.
 #include "app/Registration.h"
 #include "platform/Look.h"
+#include "platform/Program.h"
 #include "platform/Windows.h"
 
 #include <QApplication>

@@ -12,4 +12,7 @@ namespace platform {
 QStringList captionLines(const QString& caption, const QFontMetrics& metrics, int widthPixels,
                          bool mnemonics = false);
 
+// The text as shown with access keys: "&x" shows "x", "&&" shows "&".
+QString withoutMnemonics(const QString& text);
+
 }  // namespace platform

@@ -45,11 +45,15 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void relayout();
     QString caption_;
     LabelStyle style_;
+    bool layingOut_ = false;
 };
 
 class CaptionButton : public QPushButton
@@ -63,7 +67,12 @@ public:
     const QString& caption() const { return caption_; }
     QStringList shownLines() const;   // without the access-key ampersand
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void relayout();
     QString caption_;
 };
 
@@ -82,6 +91,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A picture box: a bitmap drawn unscaled from its top-left corner inside the default sunken
@@ -100,6 +110,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

@@ -55,12 +55,14 @@ FileId idOf(int fileNumber);
 
 // Writes source's whole content over target in place and cuts target to source's length only
 // once every byte is written and flushed: an interrupted copy leaves target's bytes either
-// old or new, never missing. Both files must be closed.
+// old or new, never missing. Both files must be closed. Throws 55 when another running copy of the
+// program holds target.
 void copyOver(const QString& source, const QString& target);
 void remove(const QString& name);
 
 // Opens name without following a symbolic link at its last part and empties it
-// (for the compaction's temporary file). Otherwise as openRandom.
+// (for the compaction's temporary file). Otherwise as openRandom. A link there fails with 75; a
+// file that the program already holds open under another number fails with 55 and is not emptied.
 void openRandomFresh(int fileNumber, const QString& name, int recordLength);
 
 QString currentDirectory();

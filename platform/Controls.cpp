@@ -1,0 +1,256 @@
+#include "platform/Controls.h"
+
+#include "platform/CaptionLayout.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// Picture boxes have a sunken 3-D border this many pixels wide.
+constexpr int PictureBorder = 2;
+
+QStringList splitLines(const QString& text)
+{
+    return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void place(QWidget* widget, const Twips& rect)
+{
+    widget->setGeometry(toPixels(rect));
+}
+
+CaptionLabel::CaptionLabel(QWidget* parent, const QString& caption, const Twips& rect,
+                           const FontSpec& font, const LabelStyle& style)
+    : QLabel(parent), caption_(caption), style_(style)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setFocusPolicy(Qt::NoFocus);
+    const bool vertical = (style.alignment & Qt::AlignVertical_Mask) != 0;
+    setAlignment(vertical ? style.alignment : style.alignment | Qt::AlignTop);
+
+    QPalette colours = palette();
+    if (style.foreground)
+        colours.setColor(QPalette::WindowText, bgrColor(*style.foreground));
+    if (style.background && !style.transparent)
+        colours.setColor(QPalette::Window, bgrColor(*style.background));
+    setPalette(colours);
+    setAutoFillBackground(!style.transparent);
+
+    if (style.border) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+    setIndent(0);   // the text starts right inside the border, as it is laid out
+
+    setFont(makeFont(font));
+    place(this, rect);
+    relayout();
+}
+
+QStringList CaptionLabel::shownLines() const
+{
+    return splitLines(text());
+}
+
+// The second press of a double click already came as a press: it is no further click.
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
+}
+
+void CaptionLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        relayout();
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    relayout();
+}
+
+void CaptionLabel::relayout()
+{
+    // Resizing to the text below comes back here through resizeEvent.
+    if (layingOut_)
+        return;
+    layingOut_ = true;
+    // A label that sizes itself keeps its text on one line, apart from the long runs of blanks.
+    const int width = style_.autoSize ? std::numeric_limits<int>::max() : contentsRect().width();
+    setText(captionLines(caption_, fontMetrics(), width).join(QLatin1Char('\n')));
+    if (style_.autoSize)
+        resize(sizeHint());
+    layingOut_ = false;
+}
+
+CaptionButton::CaptionButton(QWidget* parent, const QString& caption, const Twips& rect,
+                             const std::optional<FontSpec>& font)
+    : QPushButton(parent), caption_(caption)
+{
+    // Outside a dialog a push button presses on Space only; this makes Enter press it too.
+    setAutoDefault(true);
+    setFocusPolicy(Qt::StrongFocus);
+    if (font)
+        setFont(makeFont(*font));
+    place(this, rect);
+    relayout();
+}
+
+QStringList CaptionButton::shownLines() const
+{
+    QStringList lines = splitLines(text());
+    for (QString& line : lines)
+        line = withoutMnemonics(line);
+    return lines;
+}
+
+void CaptionButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        relayout();
+}
+
+void CaptionButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    relayout();
+}
+
+void CaptionButton::relayout()
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect();
+    const int width = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    setText(captionLines(caption_, fontMetrics(), width, true).join(QLatin1Char('\n')));
+}
+
+Frame::Frame(QWidget* parent, const QString& caption, const Twips& rect,
+             const std::optional<FontSpec>& font)
+    : QGroupBox(caption, parent)
+{
+    if (font)
+        setFont(makeFont(*font));
+    place(this, rect);
+}
+
+void Frame::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void Frame::mousePressEvent(QMouseEvent* event)
+{
+    QGroupBox::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Taken here, so that a frame around this one does not report the same click.
+    event->accept();
+    emit clicked();
+}
+
+PictureBox::PictureBox(QWidget* parent, const Twips& rect, const QPixmap& picture)
+    : QWidget(parent), picture_(picture)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    place(this, rect);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+    const QRect inside = rect().adjusted(PictureBorder, PictureBorder, -PictureBorder, -PictureBorder);
+    painter.setClipRect(inside);
+    painter.drawPixmap(inside.topLeft(), picture_);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    // Keys do nothing here, and must not reach the window either; Tab still moves the focus.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+ImageControl::ImageControl(QWidget* parent, const Twips& rect, const QPixmap& picture,
+                           bool singleBorder)
+    : QWidget(parent), picture_(picture), border_(singleBorder)
+{
+    setFocusPolicy(Qt::NoFocus);
+    // An image handles no click, and a click on it is not one on the container beneath.
+    setAttribute(Qt::WA_NoMousePropagation);
+    place(this, rect);
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    interval_ = milliseconds;
+    // A QTimer started at 0 ms would tick at once: interval 0 means no ticks at all.
+    if (milliseconds <= 0)
+        timer_.stop();
+    else
+        timer_.start(milliseconds);
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "shell/Form5.h"
+
+#include "platform/Controls.h"
+#include "platform/Program.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+using platform::FontSpec;
+using platform::Twips;
+
+platform::WindowSpec windowSettings()
+{
+    platform::WindowSpec spec;
+    spec.caption = QStringLiteral("MENU PRINCIPAL") + QString(15, QLatin1Char(' '))
+                   + QStringLiteral("Ver 1.5 Beta");
+    spec.client = {3195, 4500, 4815, 1335};
+    spec.border = platform::Border::FixedDialog;
+    spec.closeBox = true;
+    spec.minButton = false;
+    spec.maxButton = false;
+    spec.taskbarButton = false;
+    spec.font = FontSpec{QStringLiteral("MS Sans Serif"), 12};
+    spec.icon = QStringLiteral(":/icons/mainmenu.ico");
+    return spec;
+}
+
+const Twips Frame1Place{0, 0, 4815, 1335};
+const FontSpec Frame1Font{QStringLiteral("MS Sans Serif"), 8.25};
+const FontSpec ButtonFont{QStringLiteral("Times New Roman"), 9.75};
+
+struct ButtonRow {
+    const char* name;
+    const char16_t* caption;
+    Twips place;   // in Frame1
+    void (Form5::*click)();
+};
+
+}  // namespace
+
+Form5::Form5()
+    : Window(QStringLiteral("Form5"), windowSettings())
+{
+    // In focus order: the logbook's button on the right comes first.
+    const std::array<ButtonRow, 2> buttons{{
+        {"Command1", u"&ORVALEN", {2520, 360, 2175, 615}, &Form5::Command1Click},
+        {"Command2", u"&NEWS", {120, 360, 2175, 615}, &Form5::Command2Click},
+    }};
+
+    auto* frame = new platform::Frame(client(), QString(), Frame1Place, Frame1Font);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    platform::CaptionButton* first = nullptr;
+    for (const ButtonRow& row : buttons) {
+        auto* button = new platform::CaptionButton(frame, QString::fromUtf16(row.caption), row.place,
+                                                   ButtonFont);
+        button->setObjectName(QString::fromLatin1(row.name));
+        const auto click = row.click;
+        platform::onEvent(button, &platform::CaptionButton::clicked, this, [this, click] { (this->*click)(); });
+        if (first == nullptr)
+            first = button;
+    }
+    first->setFocus();
+}
+
+void Form5::Command1Click()
+{
+    platform::windows::unload(this);
+    platform::windows::show(QStringLiteral("Form1"));
+}
+
+void Form5::Command2Click()
+{
+    platform::windows::unload(this);
+    platform::windows::show(QStringLiteral("Form3"));
+}
+
+}  // namespace shell

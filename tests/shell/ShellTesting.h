@@ -1,0 +1,112 @@
+#pragma once
+// What the shell window tests share: every shell window registered, a stand-in logbook under
+// "Form1" (the real one asks for a log file), ends recorded, and no window left after a test.
+#include "platform/Controls.h"
+#include "platform/Windows.h"
+#include "shell/Registration.h"
+#include "tests/support/EndRecorder.h"
+
+#include <QApplication>
+#include <QRect>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace shell_testing {
+
+// What the stand-in logbook saw.
+struct LogbookProbe {
+    int loads = 0;
+    bool menuLoadedDuringLoad = false;
+};
+
+class StandInLogbook : public platform::Window
+{
+public:
+    explicit StandInLogbook(LogbookProbe& probe)
+        : Window(QStringLiteral("Form1"), settings()), probe_(probe)
+    {
+    }
+
+    void load() override
+    {
+        ++probe_.loads;
+        probe_.menuLoadedDuringLoad = platform::windows::isLoaded(QStringLiteral("Form5"));
+    }
+
+private:
+    static platform::WindowSpec settings()
+    {
+        platform::WindowSpec spec;
+        spec.caption = QStringLiteral("logbook");
+        spec.client = {1515, 2145, 7365, 6135};
+        return spec;
+    }
+
+    LogbookProbe& probe_;
+};
+
+// Runs what the event loop has queued: deferred deletions and the check for a program left
+// without windows, which must run while the end recorder is still installed.
+inline void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+class ShellTest : public ::testing::Test
+{
+protected:
+    ShellTest()
+    {
+        shell::registerShellWindows();
+        platform::windows::registerWindow(QStringLiteral("Form1"),
+                                          [this] { return new StandInLogbook(logbook); });
+    }
+
+    ~ShellTest() override
+    {
+        platform::windows::unloadAll();
+        settle();
+    }
+
+    static platform::Window* show(const char* name)
+    {
+        return platform::windows::show(QString::fromLatin1(name));
+    }
+
+    static bool loaded(const char* name) { return platform::windows::isLoaded(QString::fromLatin1(name)); }
+
+    template <typename Control>
+    static Control* control(const platform::Window* window, const char* name)
+    {
+        return window->findChild<Control*>(QString::fromLatin1(name));
+    }
+
+    // The client area on the screen, in pixels.
+    static QRect clientOnScreen(const platform::Window* window)
+    {
+        return {window->client()->mapToGlobal(QPoint(0, 0)), window->client()->size()};
+    }
+
+    // Clicks a control at a point of its own (its centre by default).
+    static void click(QWidget* widget, QPoint at = {})
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+    }
+
+    // Waits, through the real event loop, until the window has the keyboard focus somewhere.
+    static QWidget* focusIn(platform::Window* window)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return nullptr;
+        return QApplication::focusWidget();
+    }
+
+    LogbookProbe logbook;
+    testing_support::EndRecorder ends;
+};
+
+}  // namespace shell_testing
