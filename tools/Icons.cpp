@@ -2,6 +2,8 @@
 // readable. They are drawn in the 16 classic colours, pixel-aligned, on a transparent ground.
 #include "tools/Drawings.h"
 
+#include "tools/Palette16.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -12,20 +14,7 @@
 namespace draw {
 namespace {
 
-const QColor black(0, 0, 0);
-const QColor navy(0, 0, 128);
-const QColor darkRed(128, 0, 0);
-const QColor grey(128, 128, 128);
-const QColor silver(192, 192, 192);
-const QColor red(255, 0, 0);
-const QColor white(255, 255, 255);
-
-QImage blankIcon(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
+using namespace classic;
 
 QPolygon polygon(std::initializer_list<QPoint> points)
 {

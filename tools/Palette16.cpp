@@ -45,4 +45,11 @@ QImage toClassicColours(const QImage& image)
     return out;
 }
 
+QImage blankIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 }  // namespace draw

@@ -3,6 +3,8 @@
 // 16 colours leaves the drawing as it is.
 #include "tools/Drawings.h"
 
+#include "tools/Palette16.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -11,19 +13,9 @@ namespace draw {
 
 namespace {
 
-const QColor black(0, 0, 0);
-const QColor grey(128, 128, 128);
-const QColor lightGrey(192, 192, 192);
-const QColor white(255, 255, 255);
-const QColor yellow(255, 255, 0);
-const QColor darkBlue(0, 0, 128);
-
-QImage transparentImage(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
+using namespace classic;
+const QColor& lightGrey = silver;
+const QColor& darkBlue = navy;
 
 // The triangle is drawn row by row, symmetric about the middle of the icon, so both halves
 // come out alike at the small sizes.
@@ -60,7 +52,7 @@ void centredSpan(QPainter& painter, const WarningShape& shape, int y, int half, 
 
 QImage warningTriangle(const WarningShape& shape)
 {
-    QImage image = transparentImage(shape.size);
+    QImage image = blankIcon(shape.size);
     QPainter painter(&image);
     for (int y = shape.top; y <= shape.bottom; ++y)
         centredSpan(painter, shape, y, warningHalf(shape, y), shape.shadow, grey);
@@ -87,7 +79,7 @@ struct ArrowShape {
 
 QImage arrow(const ArrowShape& shape)
 {
-    QImage image = transparentImage(shape.size);
+    QImage image = blankIcon(shape.size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(darkBlue);
