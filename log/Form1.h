@@ -78,6 +78,9 @@ public:
     QAction* menuItem(const QString& name) const;    // new, open, sepa3, save, ...
 
 protected:
+    // Benchmarks set the position directly, to reach records no stepping can reach in time.
+    friend struct Form1Probe;
+
     // The close box: Unload, which ends the program at once without saving or compacting.
     void closeEvent(QCloseEvent* event) override;
 
