@@ -59,12 +59,9 @@ struct stat statOf(int fd, const QString& what)
     return st;
 }
 
-// Writes every byte at offset; counts as one write for the fault seam.
-void writeAll(int fd, const char* data, std::size_t size, std::int64_t offset, const QString& what)
+// Writes every byte at offset.
+void writeBytes(int fd, const char* data, std::size_t size, std::int64_t offset, const QString& what)
 {
-    int injected = 0;
-    if (detail::faultDue(FaultOp::Write, injected))
-        fail(injected, false, what);
     while (size > 0) {
         const ssize_t written = ::pwrite(fd, data, size, static_cast<off_t>(offset));
         if (written < 0) {
@@ -78,6 +75,15 @@ void writeAll(int fd, const char* data, std::size_t size, std::int64_t offset, c
         size -= static_cast<std::size_t>(written);
         offset += written;
     }
+}
+
+// Writes every byte at offset; counts as one write for the fault seam.
+void writeAll(int fd, const char* data, std::size_t size, std::int64_t offset, const QString& what)
+{
+    int injected = 0;
+    if (detail::faultDue(FaultOp::Write, injected))
+        fail(injected, false, what);
+    writeBytes(fd, data, size, offset, what);
 }
 
 // Reads up to size bytes at offset; fewer only at the end of the file.
@@ -202,6 +208,38 @@ void writeRecord(int fileNumber, std::int64_t n, const QByteArray& bytes)
     const OpenFile& file = openFile(fileNumber);
     writeAll(file.descriptor, bytes.constData(), static_cast<std::size_t>(bytes.size()),
              recordOffset(file, n), file.name);
+}
+
+QByteArray readRecords(int fileNumber, std::int64_t first, std::int64_t count)
+{
+    const OpenFile& file = openFile(fileNumber);
+    const std::int64_t offset = recordOffset(file, first);
+    if (count < 0 || count > (std::numeric_limits<qsizetype>::max() - offset) / file.recordLength)
+        throw Error(ErrorCode::BadRecordNumber, QStringLiteral("%1: %2 records").arg(file.name).arg(count));
+    const auto size = static_cast<std::size_t>(count * file.recordLength);
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (readUpTo(file.descriptor, bytes.data(), size, offset, file.name) < size)
+        throw Error(ErrorCode::InputPastEnd,
+                    QStringLiteral("%1: records %2 to %3").arg(file.name).arg(first).arg(first + count - 1));
+    return bytes;
+}
+
+void writeRecords(int fileNumber, std::int64_t first, const QByteArray& bytes)
+{
+    const OpenFile& file = openFile(fileNumber);
+    const std::int64_t offset = recordOffset(file, first);
+    if (bytes.size() % file.recordLength != 0)
+        throw Error(ErrorCode::BadRecordNumber, QStringLiteral("%1: %2 bytes").arg(file.name).arg(bytes.size()));
+    const qsizetype count = bytes.size() / file.recordLength;
+    for (qsizetype j = 0; j < count; ++j) {
+        int injected = 0;
+        if (detail::faultDue(FaultOp::Write, injected)) {
+            writeBytes(file.descriptor, bytes.constData(), static_cast<std::size_t>(j * file.recordLength), offset,
+                       file.name);
+            fail(injected, false, file.name);
+        }
+    }
+    writeBytes(file.descriptor, bytes.constData(), static_cast<std::size_t>(bytes.size()), offset, file.name);
 }
 
 std::int64_t length(int fileNumber)

@@ -29,6 +29,11 @@ void openRandom(int fileNumber, const QString& name, int recordLength);
 // readRecord throws 62 when the record lies (partly) beyond the end of the file.
 QByteArray readRecord(int fileNumber, std::int64_t n);
 void writeRecord(int fileNumber, std::int64_t n, const QByteArray& bytes);
+// Records first to first + count - 1 in one read, and whole records from first on in one write:
+// fewer system calls for the commands that carry many records. For the fault seam each record
+// written counts as one write, and the records before a failing one land as they would one by one.
+QByteArray readRecords(int fileNumber, std::int64_t first, std::int64_t count);
+void writeRecords(int fileNumber, std::int64_t first, const QByteArray& bytes);
 
 std::int64_t length(int fileNumber);
 // Cuts the file to the given length; flushes it to disk.

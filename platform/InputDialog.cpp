@@ -59,7 +59,6 @@ InputDialog::InputDialog(const QString& prompt, const QString& title)
     layout->addSpacing(12);
     layout->addWidget(line_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumHeight(140);
 
     line_->setFocus();
 }

@@ -1,11 +1,13 @@
 #include "platform/Program.h"
 
 #include "platform/Boxes.h"
+#include "platform/EndCheck.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Windows.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 #include <exception>
 #include <unistd.h>
@@ -17,6 +19,8 @@ EndHook endHook;
 // Set once the program has ended at once under a test hook: no handler runs any more.
 bool endedAtOnce = false;
 bool endCheckQueued = false;
+// A queued check runs only if no window went by unloadAll() since it was queued.
+unsigned endCheckGeneration = 0;
 // Guarded handlers running now; more than one when a handler runs inside another's modal box.
 int runningHandlers = 0;
 
@@ -30,7 +34,7 @@ public:
 
 QString errorText(std::int16_t code, const QString& description, const QString& detail)
 {
-    QString text = QStringLiteral("Erreur d'exécution '%1' :\n\n%2").arg(code).arg(description);
+    QString text = QStringLiteral("Erreur d'exécution '%1' :\n\n%2").arg(QString::number(code), description);
     if (!detail.isEmpty())
         text += QStringLiteral(" (%1)").arg(detail);
     return text;
@@ -48,8 +52,10 @@ QString errorText(std::int16_t code, const QString& description, const QString& 
     endProgramNow();
 }
 
-void checkForEnd()
+void checkForEnd(unsigned generation)
 {
+    if (generation != endCheckGeneration)
+        return;
     endCheckQueued = false;
     if (endedAtOnce || !windows::loadedNames().isEmpty())
         return;
@@ -60,7 +66,10 @@ void checkForEnd()
         endHook(EndKind::NoWindowLeft);
         return;
     }
-    QCoreApplication::exit(0);
+    // Outside any event loop (events processed by hand) exit() would only make every later
+    // exec() return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 }  // namespace
@@ -112,12 +121,20 @@ void runGuarded(const std::function<void()>& handler)
     scheduleEndCheck();
 }
 
+void dropQueuedEndCheck()
+{
+    ++endCheckGeneration;
+    endCheckQueued = false;
+}
+
 void scheduleEndCheck()
 {
     if (endCheckQueued || !QCoreApplication::instance())
         return;
     endCheckQueued = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), checkForEnd, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [generation = endCheckGeneration] { checkForEnd(generation); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace platform

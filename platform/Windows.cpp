@@ -1,5 +1,6 @@
 #include "platform/Windows.h"
 
+#include "platform/EndCheck.h"
 #include "platform/Errors.h"
 #include "platform/Program.h"
 #include "platform/Taskbar.h"
@@ -71,7 +72,6 @@ private:
 
 Window::Window(const QString& name, const WindowSpec& spec) : QWidget(nullptr), name_(name), spec_(spec)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(flagsFor(spec_));
     setWindowTitle(spec_.caption);
     if (!spec_.icon.isEmpty())
@@ -99,7 +99,11 @@ QMenuBar* Window::menuBar()
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
-        menuBar_->installEventFilter(new MenuBarWatcher(menuBar_, [this] { applyStoredGeometry(); }));
+        // Until shown, the window follows its menu bar's height; later the user's place holds.
+        menuBar_->installEventFilter(new MenuBarWatcher(menuBar_, [this] {
+            if (!isVisible())
+                applyStoredGeometry();
+        }));
         applyStoredGeometry();
     }
     return menuBar_;
@@ -107,13 +111,14 @@ QMenuBar* Window::menuBar()
 
 void Window::showModeless()
 {
-    applyStoredGeometry();
-    if (!isVisible()) {
+    if (isVisible()) {
+        raise();
+    } else {
+        applyStoredGeometry();
         if (!spec_.taskbarButton)
             keepOutOfTaskbar(this);
         show();
     }
-    raise();
     activateWindow();
 }
 
@@ -215,6 +220,7 @@ QStringList loadedNames()
 
 void unloadAll()
 {
+    dropQueuedEndCheck();
     const QMap<QString, QPointer<Window>> loaded = std::exchange(registry().loaded, {});
     for (const QPointer<Window>& window : loaded) {
         if (window) {

@@ -98,10 +98,14 @@ TEST_F(WindowsTest, OneInstancePerNameLoadedOnceAndCreatedAfreshAfterUnload)
     EXPECT_EQ(windows::find(QStringLiteral("One")), second);
 }
 
-TEST_F(WindowsTest, ShowingALoadedWindowUnminimisesIt)
+TEST_F(WindowsTest, ShowingALoadedWindowUnminimisesItAndKeepsTheUsersPlace)
 {
     registerTestWindow(QStringLiteral("Small"), {}, Border::Sizable);
     Window* window = windows::show(QStringLiteral("Small"));
+    const QRect moved(40, 30, 500, 400);
+    window->setGeometry(moved);
+    EXPECT_EQ(windows::show(QStringLiteral("Small")), window);
+    EXPECT_EQ(window->geometry(), moved);
     window->showMinimized();
     processEvents();
     ASSERT_TRUE(window->isMinimized());
@@ -274,6 +278,7 @@ TEST_F(WindowsTest, UnloadAllHidesEveryWindowWithoutEndingTheProgram)
     registerTestWindow(QStringLiteral("B"));
     QPointer<Window> a = windows::show(QStringLiteral("A"));
     QPointer<Window> b = windows::show(QStringLiteral("B"));
+    platform::runGuarded([] {});   // its end check was queued while windows were loaded
     windows::unloadAll();
     EXPECT_TRUE(windows::loadedNames().isEmpty());
     EXPECT_FALSE(a->isVisible());

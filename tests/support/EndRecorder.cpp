@@ -1,5 +1,7 @@
 #include "tests/support/EndRecorder.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 EndRecorder::EndRecorder()
@@ -15,7 +17,17 @@ EndRecorder::EndRecorder()
 
 EndRecorder::~EndRecorder()
 {
-    platform::setEndHook({});
+    installUnexpectedEndHook();
+}
+
+void installUnexpectedEndHook()
+{
+    platform::setEndHook([](platform::EndKind kind) {
+        if (kind == platform::EndKind::AtOnce) {
+            ADD_FAILURE() << "the program ended at once outside an EndRecorder";
+            throw platform::ProgramEnded{};
+        }
+    });
 }
 
 }  // namespace testing_support

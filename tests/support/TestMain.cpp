@@ -1,5 +1,6 @@
 // The main of every test program: an offscreen QApplication set up as the program's own.
 #include "platform/Look.h"
+#include "tests/support/EndRecorder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::setUpApplication(app);
+    testing_support::installUnexpectedEndHook();
     return RUN_ALL_TESTS();
 }
