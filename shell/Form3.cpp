@@ -17,8 +17,9 @@ namespace {
 using platform::FontSpec;
 using platform::Twips;
 
-// The toolkit's default font, for the controls that name none.
-const FontSpec DefaultFont{QStringLiteral("MS Sans Serif"), 8.25};
+// The default font of the controls that name none: at 7.5 points the paragraph keeps its four
+// lines within Label2 (at 8.25 the third line wraps and the last one is cut off).
+const FontSpec DefaultFont{QStringLiteral("MS Sans Serif"), 7.5};
 const FontSpec BoldTimes{QStringLiteral("Times New Roman"), 9.75, true};
 
 QString blanks(int count)

@@ -1,8 +1,8 @@
 // The splash window and the program's start: one second of splash, then the main menu.
 #include "ShellTesting.h"
 
-#include <QKeyEvent>
 #include <QTest>
+#include <memory>
 
 namespace {
 

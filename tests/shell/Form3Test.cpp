@@ -82,8 +82,10 @@ TEST_F(Form3Test, WindowAndControls)
     QStringList lineStarts;
     for (const QString& line : label2->shownLines())
         lineStarts << words(line).value(0);
-    for (const char* start : {"Nous", "Vous", "de"})
-        EXPECT_TRUE(lineStarts.contains(QString::fromLatin1(start))) << start;
+    EXPECT_EQ(lineStarts, (QStringList{QStringLiteral("Nous"), QStringLiteral("Nous"), QStringLiteral("Vous"),
+                                       QStringLiteral("de")}));
+    // No line is cut off at the label's bottom.
+    EXPECT_TRUE(linesFit(label2, label2->shownLines().size()));
 
     auto* command1 = control<platform::CaptionButton>(page, "Command1");
     EXPECT_EQ(command1->caption().size(), 61);
@@ -171,8 +173,7 @@ TEST_F(Form3Test, OpenersShowOneWindowEach)
         names.sort();
         expected.sort();
         EXPECT_EQ(names, expected);
-        platform::windows::unloadAll();
-        shell_testing::settle();
+        unloadEverything();
     }
     EXPECT_FALSE(ends.ended());
 }
@@ -202,8 +203,7 @@ TEST_F(Form3Test, PictureBringsTheSplashAndOneMainMenuBack)
         QStringList names = platform::windows::loadedNames();
         names.sort();
         EXPECT_EQ(names, (QStringList{QStringLiteral("Form3"), QStringLiteral("Form5")}));
-        platform::windows::unloadAll();
-        shell_testing::settle();
+        unloadEverything();
     }
 }
 

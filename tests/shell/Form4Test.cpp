@@ -84,6 +84,7 @@ TEST_F(Form4Test, LabelsShowTheirStatedLines)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->caption(), expected.caption);
         EXPECT_EQ(label->shownLines(), expected.lines);
+        EXPECT_TRUE(linesFit(label, label->shownLines().size()));
         EXPECT_EQ(label->geometry(), expected.place);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), expected.text);
     }

@@ -70,8 +70,7 @@ TEST_F(Form5Test, LogbookButtonUnloadsTheMenuThenShowsTheLogbook)
 {
     for (const bool logbookAlreadyLoaded : {false, true}) {
         SCOPED_TRACE(logbookAlreadyLoaded ? "logbook loaded" : "logbook not loaded");
-        platform::windows::unloadAll();
-        shell_testing::settle();
+        unloadEverything();
         logbook = {};
         platform::Window* earlier = logbookAlreadyLoaded ? show("Form1") : nullptr;
 
@@ -92,8 +91,7 @@ TEST_F(Form5Test, NewsButtonUnloadsTheMenuThenShowsTheOnePage)
 {
     for (const bool pageAlreadyLoaded : {false, true}) {
         SCOPED_TRACE(pageAlreadyLoaded ? "page loaded" : "page not loaded");
-        platform::windows::unloadAll();
-        shell_testing::settle();
+        unloadEverything();
         platform::Window* earlier = pageAlreadyLoaded ? show("Form3") : nullptr;
 
         click(control<QWidget>(show("Form5"), "Command2"));
@@ -111,8 +109,7 @@ TEST_F(Form5Test, EnterAndSpaceOnAFocusedButtonRunIt)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         SCOPED_TRACE(key);
-        platform::windows::unloadAll();
-        shell_testing::settle();
+        unloadEverything();
         platform::Window* menu = show("Form5");
         QWidget* orvalen = focusIn(menu);
         ASSERT_EQ(orvalen, control<QWidget>(menu, "Command1"));

@@ -120,6 +120,8 @@ TEST_F(Form6Test, CaptionsShowTheirStatedLines)
     for (const Expected& expected : expectations) {
         SCOPED_TRACE(expected.name);
         const QStringList lines = captionLinesOf(schematic, expected.name);
+        // Every line shown fits the control's height.
+        EXPECT_TRUE(linesFit(control<QWidget>(schematic, expected.name), lines.size()));
         EXPECT_EQ(wordsOf(lines), words(captionOf(schematic, expected.name)));
         if (expected.exactLineCount > 0) {
             EXPECT_EQ(lines.size(), expected.exactLineCount);
@@ -196,8 +198,7 @@ TEST_F(Form6Test, Command2UnloadsOnlyThisWindow)
 {
     for (const Qt::Key key : {Qt::Key_unknown, Qt::Key_Return, Qt::Key_Space}) {
         SCOPED_TRACE(key);
-        platform::windows::unloadAll();
-        shell_testing::settle();
+        unloadEverything();
         show("Form3");
         show("Form7");
         platform::Window* schematic = show("Form6");

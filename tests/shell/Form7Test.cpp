@@ -104,8 +104,7 @@ TEST_F(Form7Test, PictureHasTheFocusAndEitherControlClosesTheWindow)
         }
         EXPECT_EQ(loaded("Form7"), !c.closes);
         EXPECT_TRUE(loaded("Form6"));
-        platform::windows::unloadAll();
-        shell_testing::settle();
+        unloadEverything();
     }
 }
 

@@ -65,8 +65,13 @@ protected:
                                           [this] { return new StandInLogbook(logbook); });
     }
 
-    ~ShellTest() override
+    ~ShellTest() override { unloadEverything(); }
+
+    // Between the cases of one test: what the last case queued runs first, with its windows still
+    // loaded, so that only a real end is recorded.
+    static void unloadEverything()
     {
+        settle();
         platform::windows::unloadAll();
         settle();
     }
@@ -94,6 +99,18 @@ protected:
     static void click(QWidget* widget, QPoint at = {})
     {
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+    }
+
+    // Every line of a caption stands inside the control: no line is cut off at its bottom, apart
+    // from the descenders of the last one.
+    static ::testing::AssertionResult linesFit(const QWidget* widget, qsizetype lineCount)
+    {
+        const QFontMetrics metrics = widget->fontMetrics();
+        const qsizetype needed = (lineCount - 1) * metrics.height() + metrics.ascent();
+        if (needed <= widget->contentsRect().height())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << lineCount << " lines need " << needed << " pixels, the control has "
+                                             << widget->contentsRect().height();
     }
 
     // Waits, through the real event loop, until the window has the keyboard focus somewhere.
