@@ -28,18 +28,18 @@ const FontSpec FileButtonFont{QStringLiteral("MS Sans Serif"), 9.75, true, true}
 
 platform::WindowSpec windowSettings()
 {
-    platform::WindowSpec spec;
-    spec.caption = QStringLiteral("ORVALEN") + QString(90, QLatin1Char(' ')) + QStringLiteral("Ver 1.4 Beta");
-    spec.client = {1515, 2145, 7365, 6135};
-    spec.border = platform::Border::FixedDialog;
-    spec.closeBox = true;
-    spec.minButton = false;
-    spec.maxButton = false;
-    spec.taskbarButton = true;
-    spec.background = 0x00C0C0C0u;
-    spec.font = WindowFont;
-    spec.icon = QStringLiteral(":/icons/logbook.ico");
-    return spec;
+    platform::WindowSpec stored;
+    stored.caption = QStringLiteral("ORVALEN") + QString(90, QLatin1Char(' ')) + QStringLiteral("Ver 1.4 Beta");
+    stored.client = {1515, 2145, 7365, 6135};
+    stored.border = platform::Border::FixedDialog;
+    stored.closeBox = true;
+    stored.minButton = false;
+    stored.maxButton = false;
+    stored.taskbarButton = true;
+    stored.background = 0x00C0C0C0u;
+    stored.font = WindowFont;
+    stored.icon = QStringLiteral(":/icons/logbook.ico");
+    return stored;
 }
 
 struct BoxRow {
@@ -189,12 +189,12 @@ void Form1::buildControls()
 {
     for (int k = 0; k < FieldCount; ++k) {
         const BoxRow& row = BoxTable[static_cast<std::size_t>(k)];
-        platform::TextBoxSpec spec;
-        spec.rect = row.rect;
-        spec.maxLength = row.maxLength;
-        spec.multiLine = row.multiLine;
-        spec.verticalScrollBar = row.scrollBar;
-        FieldBoxes[static_cast<std::size_t>(k)] = new platform::TextBox(client(), spec, BoxFont);
+        platform::TextBoxSpec stored;
+        stored.rect = row.rect;
+        stored.maxLength = row.maxLength;
+        stored.multiLine = row.multiLine;
+        stored.verticalScrollBar = row.scrollBar;
+        FieldBoxes[static_cast<std::size_t>(k)] = new platform::TextBox(client(), stored, BoxFont);
     }
     for (std::size_t n = 0; n < LabelTable.size(); ++n) {
         platform::LabelStyle style;

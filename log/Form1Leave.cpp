@@ -39,12 +39,7 @@ void Form1::DeleteCommand()
     // The later records move down one place, the first moved first, so that a failure at any
     // point loses no record but the deleted one; the compaction drops the stale last copy.
     // Record numbers are 32-bit here as everywhere, so a log of any size can be served.
-    LogRecord moved;
-    const std::int32_t last = RecordCount - 1;
-    for (std::int32_t i = RecordNumber; i <= last; ++i) {
-        ReadRecord(FileNumber, i + 1, moved);
-        WriteRecord(FileNumber, i, moved);
-    }
+    MoveRecordsDown(FileNumber, RecordNumber, RecordCount - 1);
     --RecordCount;
     if (RecordNumber > RecordCount)
         RecordNumber = RecordCount;

@@ -100,10 +100,10 @@ void Form1::CompactFile()
         shortenLogInPlace();
         return;
     }
-    for (std::int32_t i = 1; i <= RecordCount; ++i) {
-        ReadRecord(FileNumber, i, CurrentRecord);
-        WriteRecord(temporary, i, CurrentRecord);
-    }
+    CopyRecords(FileNumber, temporary, RecordCount);
+    // The transfer buffer ends on the last record, as stored, as if each had passed through it.
+    if (RecordCount > 0)
+        ReadRecord(FileNumber, RecordCount, CurrentRecord);
     platform::files::flush(temporary);
     CloseAllFiles();
     platform::files::copyOver(TemporaryFileName, FileName);

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace logbook {
@@ -10,6 +11,8 @@ namespace logbook {
 namespace {
 
 constexpr std::int64_t MaxRecordNumber = std::numeric_limits<std::int32_t>::max();
+// About a megabyte of records per read and per write.
+constexpr std::int32_t BlockRecords = 2048;
 
 void requireRecordNumber(std::int32_t n)
 {
@@ -38,6 +41,25 @@ void WriteRecord(std::int16_t fileNumber, std::int32_t n, const LogRecord& recor
 {
     requireRecordNumber(n);
     platform::files::writeRecord(fileNumber, n, record.toBytes());
+}
+
+void CopyRecords(std::int16_t from, std::int16_t to, std::int32_t count)
+{
+    for (std::int64_t first = 1; first <= count; first += BlockRecords) {
+        const std::int64_t records = std::min<std::int64_t>(BlockRecords, count - first + 1);
+        platform::files::writeRecords(to, first, platform::files::readRecords(from, first, records));
+    }
+}
+
+void MoveRecordsDown(std::int16_t fileNumber, std::int32_t first, std::int32_t last)
+{
+    if (first > last)
+        return;
+    requireRecordNumber(first);
+    for (std::int64_t target = first; target <= last; target += BlockRecords) {
+        const std::int64_t records = std::min<std::int64_t>(BlockRecords, last - target + 1);
+        platform::files::writeRecords(fileNumber, target, platform::files::readRecords(fileNumber, target + 1, records));
+    }
 }
 
 void CloseFile(std::int16_t fileNumber)

@@ -8,14 +8,14 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FontSpec& stored)
 {
-    QFont font(spec.face);
+    QFont font(stored.face);
     // QFont(face, 8.25) would take the size as an int.
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(stored.points);
+    font.setBold(stored.bold);
+    font.setItalic(stored.italic);
+    font.setUnderline(stored.underline);
     return font;
 }
 

@@ -17,6 +17,6 @@ struct FontSpec {
 // Times New Roman -> Liberation Serif (same metrics), MS Sans Serif -> Liberation Sans.
 void installFontSubstitutions();
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& stored);
 
 }  // namespace platform

@@ -76,12 +76,12 @@ private:
 class TextBox::AreaEditor : public QPlainTextEdit
 {
 public:
-    AreaEditor(TextBox* owner, const TextBoxSpec& spec) : QPlainTextEdit(owner), owner_(owner), limit_(spec.maxLength)
+    AreaEditor(TextBox* owner, const TextBoxSpec& stored) : QPlainTextEdit(owner), owner_(owner), limit_(stored.maxLength)
     {
         setTabChangesFocus(true);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(spec.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(stored.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         connect(document(), &QTextDocument::contentsChanged, this, [this] { takeTypedText(); });
     }
 
@@ -185,22 +185,22 @@ private:
     bool settingText_ = false;
 };
 
-TextBox::TextBox(QWidget* parent, const TextBoxSpec& spec, const FontSpec& font) : QWidget(parent), spec_(spec)
+TextBox::TextBox(QWidget* parent, const TextBoxSpec& stored, const FontSpec& font) : QWidget(parent), spec_(stored)
 {
     setFont(makeFont(font));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* editorWidget = nullptr;
-    if (spec.multiLine) {
-        area_ = new AreaEditor(this, spec);
+    if (stored.multiLine) {
+        area_ = new AreaEditor(this, stored);
         editorWidget = area_;
     } else {
-        line_ = new LineEditor(this, spec.maxLength);
+        line_ = new LineEditor(this, stored.maxLength);
         editorWidget = line_;
     }
     layout->addWidget(editorWidget);
     setFocusProxy(editorWidget);
-    place(this, spec.rect);
+    place(this, stored.rect);
 }
 
 QString TextBox::text() const

@@ -30,7 +30,7 @@ class TextBox : public QWidget
     Q_OBJECT
 
 public:
-    TextBox(QWidget* parent, const TextBoxSpec& spec, const FontSpec& font);
+    TextBox(QWidget* parent, const TextBoxSpec& stored, const FontSpec& font);
 
     QString text() const;
     void setText(const QString& text);

@@ -36,16 +36,16 @@ void forget(const Window* window)
         loaded.erase(entry);
 }
 
-Qt::WindowFlags flagsFor(const WindowSpec& spec)
+Qt::WindowFlags flagsFor(const WindowSpec& stored)
 {
-    if (spec.border == Border::None)
+    if (stored.border == Border::None)
         return Qt::Window | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (spec.closeBox)
+    if (stored.closeBox)
         flags |= Qt::WindowCloseButtonHint;
-    if (spec.minButton)
+    if (stored.minButton)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (spec.maxButton)
+    if (stored.maxButton)
         flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-Window::Window(const QString& name, const WindowSpec& spec) : QWidget(nullptr), name_(name), spec_(spec)
+Window::Window(const QString& name, const WindowSpec& stored) : QWidget(nullptr), name_(name), spec_(stored)
 {
     setWindowFlags(flagsFor(spec_));
     setWindowTitle(spec_.caption);

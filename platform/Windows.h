@@ -37,11 +37,11 @@ class Window : public QWidget
     Q_OBJECT
 
 public:
-    Window(const QString& name, const WindowSpec& spec);
+    Window(const QString& name, const WindowSpec& stored);
     ~Window() override;
 
     const QString& windowName() const { return name_; }
-    const WindowSpec& spec() const { return spec_; }
+    const WindowSpec& storedSettings() const { return spec_; }
 
     // Controls are placed on the client area, in twips from its top-left corner.
     QWidget* client() const { return client_; }

@@ -11,16 +11,16 @@ namespace {
 
 platform::WindowSpec windowSettings()
 {
-    platform::WindowSpec spec;
-    spec.caption = QStringLiteral("VEK POUR WINDOWS95");
-    spec.client = {2640, 2430, 6210, 4350};
-    spec.border = platform::Border::None;
-    spec.closeBox = false;
-    spec.minButton = false;
-    spec.maxButton = false;
-    spec.taskbarButton = false;
-    spec.background = 0x00C0C0C0u;
-    return spec;
+    platform::WindowSpec stored;
+    stored.caption = QStringLiteral("VEK POUR WINDOWS95");
+    stored.client = {2640, 2430, 6210, 4350};
+    stored.border = platform::Border::None;
+    stored.closeBox = false;
+    stored.minButton = false;
+    stored.maxButton = false;
+    stored.taskbarButton = false;
+    stored.background = 0x00C0C0C0u;
+    return stored;
 }
 
 // The picture plus its border: larger than the window, whose edge cuts the right and bottom lines.

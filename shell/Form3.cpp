@@ -29,16 +29,16 @@ QString blanks(int count)
 
 platform::WindowSpec windowSettings()
 {
-    platform::WindowSpec spec;
-    spec.caption = QStringLiteral("INFORMATIONS SUR LES VEK") + blanks(27) + QStringLiteral("ver 1.5 Beta");
-    spec.client = {1140, 2115, 6825, 5910};
-    spec.border = platform::Border::FixedDialog;
-    spec.closeBox = true;
-    spec.minButton = false;
-    spec.maxButton = false;
-    spec.taskbarButton = false;
-    spec.icon = QStringLiteral(":/icons/group.ico");
-    return spec;
+    platform::WindowSpec stored;
+    stored.caption = QStringLiteral("INFORMATIONS SUR LES VEK") + blanks(27) + QStringLiteral("ver 1.5 Beta");
+    stored.client = {1140, 2115, 6825, 5910};
+    stored.border = platform::Border::FixedDialog;
+    stored.closeBox = true;
+    stored.minButton = false;
+    stored.maxButton = false;
+    stored.taskbarButton = false;
+    stored.icon = QStringLiteral(":/icons/group.ico");
+    return stored;
 }
 
 // Frame1 fills the client area (its right edge under the border); the rest lies in Frame1.

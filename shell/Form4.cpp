@@ -24,16 +24,16 @@ constexpr std::uint32_t White = 0x00FFFFFFu;
 
 platform::WindowSpec windowSettings()
 {
-    platform::WindowSpec spec;
-    spec.caption = QStringLiteral("A Propos de...");
-    spec.client = {2955, 3420, 4320, 3030};
-    spec.border = platform::Border::FixedDialog;
-    spec.closeBox = true;
-    spec.minButton = false;
-    spec.maxButton = false;
-    spec.taskbarButton = false;
-    spec.icon = QStringLiteral(":/icons/about.ico");
-    return spec;
+    platform::WindowSpec stored;
+    stored.caption = QStringLiteral("A Propos de...");
+    stored.client = {2955, 3420, 4320, 3030};
+    stored.border = platform::Border::FixedDialog;
+    stored.closeBox = true;
+    stored.minButton = false;
+    stored.maxButton = false;
+    stored.taskbarButton = false;
+    stored.icon = QStringLiteral(":/icons/about.ico");
+    return stored;
 }
 
 QString blanks(int count)

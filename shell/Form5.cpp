@@ -14,18 +14,18 @@ using platform::Twips;
 
 platform::WindowSpec windowSettings()
 {
-    platform::WindowSpec spec;
-    spec.caption = QStringLiteral("MENU PRINCIPAL") + QString(15, QLatin1Char(' '))
+    platform::WindowSpec stored;
+    stored.caption = QStringLiteral("MENU PRINCIPAL") + QString(15, QLatin1Char(' '))
                    + QStringLiteral("Ver 1.5 Beta");
-    spec.client = {3195, 4500, 4815, 1335};
-    spec.border = platform::Border::FixedDialog;
-    spec.closeBox = true;
-    spec.minButton = false;
-    spec.maxButton = false;
-    spec.taskbarButton = false;
-    spec.font = FontSpec{QStringLiteral("MS Sans Serif"), 12};
-    spec.icon = QStringLiteral(":/icons/mainmenu.ico");
-    return spec;
+    stored.client = {3195, 4500, 4815, 1335};
+    stored.border = platform::Border::FixedDialog;
+    stored.closeBox = true;
+    stored.minButton = false;
+    stored.maxButton = false;
+    stored.taskbarButton = false;
+    stored.font = FontSpec{QStringLiteral("MS Sans Serif"), 12};
+    stored.icon = QStringLiteral(":/icons/mainmenu.ico");
+    return stored;
 }
 
 const Twips Frame1Place{0, 0, 4815, 1335};

@@ -20,17 +20,17 @@ const FontSpec WindowFont{Times, 9.75};
 
 platform::WindowSpec windowSettings()
 {
-    platform::WindowSpec spec;
-    spec.caption = QStringLiteral("Shéma pour la SSTV");
-    spec.client = {720, 390, 9945, 8010};
-    spec.border = platform::Border::FixedSingle;
-    spec.closeBox = true;
-    spec.minButton = false;
-    spec.maxButton = false;
-    spec.taskbarButton = true;
-    spec.font = WindowFont;
-    spec.icon = QStringLiteral(":/icons/schematic.ico");
-    return spec;
+    platform::WindowSpec stored;
+    stored.caption = QStringLiteral("Shéma pour la SSTV");
+    stored.client = {720, 390, 9945, 8010};
+    stored.border = platform::Border::FixedSingle;
+    stored.closeBox = true;
+    stored.minButton = false;
+    stored.maxButton = false;
+    stored.taskbarButton = true;
+    stored.font = WindowFont;
+    stored.icon = QStringLiteral(":/icons/schematic.ico");
+    return stored;
 }
 
 QString blanks(int count)

@@ -14,16 +14,16 @@ using platform::Twips;
 
 platform::WindowSpec windowSettings()
 {
-    platform::WindowSpec spec;
-    spec.caption = QStringLiteral("Conversion 9-25 Broches");
-    spec.client = {1140, 1515, 3735, 2280};
-    spec.border = platform::Border::Sizable;
-    spec.closeBox = true;
-    spec.minButton = true;
-    spec.maxButton = true;
-    spec.taskbarButton = true;
-    spec.icon = QStringLiteral(":/icons/pins.ico");
-    return spec;
+    platform::WindowSpec stored;
+    stored.caption = QStringLiteral("Conversion 9-25 Broches");
+    stored.client = {1140, 1515, 3735, 2280};
+    stored.border = platform::Border::Sizable;
+    stored.closeBox = true;
+    stored.minButton = true;
+    stored.maxButton = true;
+    stored.taskbarButton = true;
+    stored.icon = QStringLiteral(":/icons/pins.ico");
+    return stored;
 }
 
 // Side by side, filling the width and reaching 15 twips below the bottom edge.

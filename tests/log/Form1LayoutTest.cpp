@@ -39,7 +39,7 @@ TEST_F(Form1Layout, TheWindow)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(192, 192, 192));
     expectFont(form->font(), "Times New Roman", 9, true);
-    EXPECT_EQ(form->spec().icon, QStringLiteral(":/icons/logbook.ico"));
+    EXPECT_EQ(form->storedSettings().icon, QStringLiteral(":/icons/logbook.ico"));
 }
 
 TEST_F(Form1Layout, TheSeventeenBoxes)

@@ -45,7 +45,7 @@ TEST(Geometry, ColoursKeepBlueInTheHighByte)
 TEST(Fonts, DesignFacesMapToLiberationAndKeepFractionalSizes)
 {
     struct Case {
-        platform::FontSpec spec;
+        platform::FontSpec stored;
         const char* shownFamily;
     };
     const Case cases[] = {
@@ -53,12 +53,12 @@ TEST(Fonts, DesignFacesMapToLiberationAndKeepFractionalSizes)
         {{"MS Sans Serif", 9.75, false, true, true}, "Liberation Sans"},
     };
     for (const Case& c : cases) {
-        const QFont font = platform::makeFont(c.spec);
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.spec.points);
-        EXPECT_EQ(font.bold(), c.spec.bold);
-        EXPECT_EQ(font.italic(), c.spec.italic);
-        EXPECT_EQ(font.underline(), c.spec.underline);
-        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.shownFamily)) << c.spec.face.toStdString();
+        const QFont font = platform::makeFont(c.stored);
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.stored.points);
+        EXPECT_EQ(font.bold(), c.stored.bold);
+        EXPECT_EQ(font.italic(), c.stored.italic);
+        EXPECT_EQ(font.underline(), c.stored.underline);
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.shownFamily)) << c.stored.face.toStdString();
     }
 }
 

@@ -28,9 +28,9 @@ void processEvents()
 void showPlainWindow(const QString& name)
 {
     windows::registerWindow(name, [name] {
-        platform::WindowSpec spec;
-        spec.client = {1500, 1500, 3000, 1500};
-        return new platform::Window(name, spec);
+        platform::WindowSpec stored;
+        stored.client = {1500, 1500, 3000, 1500};
+        return new platform::Window(name, stored);
     });
     windows::show(name);
 }

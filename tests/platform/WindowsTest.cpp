@@ -22,11 +22,11 @@ const platform::Twips Place{1500, 1200, 4500, 3000};   // 100, 80, 300 x 200 pix
 
 WindowSpec specWith(Border border)
 {
-    WindowSpec spec;
-    spec.caption = QStringLiteral("Essai");
-    spec.client = Place;
-    spec.border = border;
-    return spec;
+    WindowSpec stored;
+    stored.caption = QStringLiteral("Essai");
+    stored.client = Place;
+    stored.border = border;
+    return stored;
 }
 
 // A window whose Load the test chooses; counts the Loads of every instance.
@@ -35,8 +35,8 @@ class TestWindow : public Window
     Q_OBJECT
 
 public:
-    TestWindow(const QString& name, const WindowSpec& spec, std::function<void(TestWindow&)> onLoad)
-        : Window(name, spec), onLoad_(std::move(onLoad))
+    TestWindow(const QString& name, const WindowSpec& stored, std::function<void(TestWindow&)> onLoad)
+        : Window(name, stored), onLoad_(std::move(onLoad))
     {
     }
     void load() override
@@ -211,11 +211,11 @@ TEST_F(WindowsTest, WindowFlagsFollowTheBorder)
         {Border::FixedDialog, false, false, false, Qt::WindowTitleHint, Qt::WindowCloseButtonHint},
     };
     for (const Case& c : cases) {
-        WindowSpec spec = specWith(c.border);
-        spec.closeBox = c.closeBox;
-        spec.minButton = c.minButton;
-        spec.maxButton = c.maxButton;
-        const Window window(QStringLiteral("Flags"), spec);
+        WindowSpec stored = specWith(c.border);
+        stored.closeBox = c.closeBox;
+        stored.minButton = c.minButton;
+        stored.maxButton = c.maxButton;
+        const Window window(QStringLiteral("Flags"), stored);
         const Qt::WindowFlags flags = window.windowFlags();
         const int row = static_cast<int>(&c - cases);
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window) << row;   // never a dialog
@@ -247,14 +247,14 @@ TEST_F(WindowsTest, OnlyASizableWindowResizesAndItsControlsStayInPlace)
 
 TEST_F(WindowsTest, StoredSettingsReachTheWidget)
 {
-    WindowSpec spec = specWith(Border::FixedDialog);
-    spec.caption = QStringLiteral("Torvane   DX  <b>GROUP</b>");
-    spec.background = 0x00800000;
-    spec.font = platform::FontSpec{"Times New Roman", 9.75, true};
-    spec.icon = QStringLiteral(":/no/such/icon.ico");
-    Window window(QStringLiteral("Settings"), spec);
+    WindowSpec stored = specWith(Border::FixedDialog);
+    stored.caption = QStringLiteral("Torvane   DX  <b>GROUP</b>");
+    stored.background = 0x00800000;
+    stored.font = platform::FontSpec{"Times New Roman", 9.75, true};
+    stored.icon = QStringLiteral(":/no/such/icon.ico");
+    Window window(QStringLiteral("Settings"), stored);
     auto* control = new QWidget(window.client());
-    EXPECT_EQ(window.windowTitle(), spec.caption);
+    EXPECT_EQ(window.windowTitle(), stored.caption);
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_TRUE(window.autoFillBackground());
     EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 9.75);

@@ -21,7 +21,7 @@ TEST_F(Form2Test, IsABorderlessPictureAtItsStoredPlace)
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(clientOnScreen(splash), QRect(176, 162, 414, 290));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(splash->spec().taskbarButton);
+    EXPECT_FALSE(splash->storedSettings().taskbarButton);
     EXPECT_EQ(splash->windowTitle(), QStringLiteral("VEK POUR WINDOWS95"));
 
     // The picture and its border reach past the window's right and bottom edges.

@@ -41,7 +41,7 @@ TEST_F(Form3Test, WindowAndControls)
     EXPECT_EQ(clientOnScreen(page), QRect(76, 141, 455, 394));
     EXPECT_FALSE(page->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(page->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(page->spec().taskbarButton);
+    EXPECT_FALSE(page->storedSettings().taskbarButton);
     EXPECT_FALSE(page->windowIcon().isNull());
     EXPECT_EQ(control<platform::PictureBox>(page, "Picture1")->picture().size(), QSize(120, 84));
 

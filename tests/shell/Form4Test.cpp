@@ -23,7 +23,7 @@ TEST_F(Form4Test, WindowAndFrames)
     EXPECT_EQ(clientOnScreen(about), QRect(197, 228, 288, 202));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(about->spec().taskbarButton);
+    EXPECT_FALSE(about->storedSettings().taskbarButton);
     EXPECT_FALSE(about->windowIcon().isNull());
 
     struct Expected {

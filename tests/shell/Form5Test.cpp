@@ -20,7 +20,7 @@ TEST_F(Form5Test, SettingsAndButtons)
     EXPECT_EQ(clientOnScreen(menu), QRect(213, 300, 321, 89));
     EXPECT_FALSE(menu->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(menu->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(menu->spec().taskbarButton);
+    EXPECT_FALSE(menu->storedSettings().taskbarButton);
     EXPECT_FALSE(menu->windowIcon().isNull());
 
     auto* frame = control<platform::Frame>(menu, "Frame1");

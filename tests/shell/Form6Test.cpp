@@ -47,7 +47,7 @@ TEST_F(Form6Test, WindowSettings)
     EXPECT_EQ(clientOnScreen(schematic), QRect(48, 26, 663, 534));
     EXPECT_FALSE(schematic->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(schematic->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(schematic->spec().taskbarButton);
+    EXPECT_TRUE(schematic->storedSettings().taskbarButton);
     EXPECT_FALSE(schematic->windowIcon().isNull());
     EXPECT_EQ(control<platform::PictureBox>(schematic, "Picture1")->picture().size(), QSize(444, 346));
 

@@ -22,7 +22,7 @@ TEST_F(Form7Test, WindowAndControls)
     EXPECT_EQ(clientOnScreen(pins), StoredClient);
     EXPECT_TRUE(pins->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(pins->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(pins->spec().taskbarButton);
+    EXPECT_TRUE(pins->storedSettings().taskbarButton);
     EXPECT_FALSE(pins->windowIcon().isNull());
     EXPECT_EQ(control<platform::PictureBox>(pins, "Picture1")->picture().size(), QSize(163, 151));
 

@@ -36,10 +36,10 @@ public:
 private:
     static platform::WindowSpec settings()
     {
-        platform::WindowSpec spec;
-        spec.caption = QStringLiteral("logbook");
-        spec.client = {1515, 2145, 7365, 6135};
-        return spec;
+        platform::WindowSpec stored;
+        stored.caption = QStringLiteral("logbook");
+        stored.client = {1515, 2145, 7365, 6135};
+        return stored;
     }
 
     LogbookProbe& probe_;
