@@ -1,4 +1,5 @@
 // The logbook window's construction: window, boxes, labels, frame, buttons, menus, focus order.
+#include "platform/CaptionLayout.h"
 #include "log/Form1.h"
 
 #include "platform/Controls.h"
@@ -29,7 +30,7 @@ const FontSpec FileButtonFont{QStringLiteral("MS Sans Serif"), 9.75, true, true}
 platform::WindowSpec windowSettings()
 {
     platform::WindowSpec stored;
-    stored.caption = QStringLiteral("ORVALEN") + QString(90, QLatin1Char(' ')) + QStringLiteral("Ver 1.4 Beta");
+    stored.caption = QStringLiteral("ORVALEN") + platform::blanks(90) + QStringLiteral("Ver 1.4 Beta");
     stored.client = {1515, 2145, 7365, 6135};
     stored.border = platform::Border::FixedDialog;
     stored.closeBox = true;

@@ -1,4 +1,5 @@
 // The logbook window's Load, the open command, PrepareFile, the caption and the boxes' handlers.
+#include "platform/CaptionLayout.h"
 #include "log/FileAccess.h"
 #include "log/Form1.h"
 #include "log/LogFile.h"
@@ -14,8 +15,8 @@ namespace logbook {
 namespace {
 
 // The OpenFile prompt lays out on three lines: each run of blanks ends one.
-const QString OpenFilePrompt = QStringLiteral(" Entrez le nom d'un fichier à créer ou à ouvrir.") + QString(20, QLatin1Char(' '))
-                               + QStringLiteral("ex: C:\\...\\vek.kpl") + QString(53, QLatin1Char(' '))
+const QString OpenFilePrompt = QStringLiteral(" Entrez le nom d'un fichier à créer ou à ouvrir.") + platform::blanks(20)
+                               + QStringLiteral("ex: C:\\...\\vek.kpl") + platform::blanks(53)
                                + QStringLiteral("Spécifier le Chemin. Le chemin par défault est: C:\\PROGRAM FILES\\SOFT ");
 const QString NewPrompt = QStringLiteral("Entrez le nom d'un fichier à créer .");
 const QString OpenPrompt = QStringLiteral("Entrez le nom d'un fichier à ouvrir.");

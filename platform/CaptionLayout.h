@@ -12,6 +12,12 @@ namespace platform {
 QStringList captionLines(const QString& caption, const QFontMetrics& metrics, int widthPixels,
                          bool mnemonics = false);
 
+// A run of count blanks, for captions built from their pieces.
+inline QString blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
 // The text as shown with access keys: "&x" shows "x", "&&" shows "&".
 QString withoutMnemonics(const QString& text);
 

@@ -1,4 +1,5 @@
 #include "shell/Form3.h"
+#include "platform/CaptionLayout.h"
 
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -22,15 +23,11 @@ using platform::Twips;
 const FontSpec DefaultFont{QStringLiteral("MS Sans Serif"), 7.5};
 const FontSpec BoldTimes{QStringLiteral("Times New Roman"), 9.75, true};
 
-QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
 
 platform::WindowSpec windowSettings()
 {
     platform::WindowSpec stored;
-    stored.caption = QStringLiteral("INFORMATIONS SUR LES VEK") + blanks(27) + QStringLiteral("ver 1.5 Beta");
+    stored.caption = QStringLiteral("INFORMATIONS SUR LES VEK") + platform::blanks(27) + QStringLiteral("ver 1.5 Beta");
     stored.client = {1140, 2115, 6825, 5910};
     stored.border = platform::Border::FixedDialog;
     stored.closeBox = true;
@@ -53,10 +50,10 @@ constexpr std::uint32_t Label1Background = 0x00FFFF00u;
 
 QString label2Caption()
 {
-    return blanks(11) + QStringLiteral("Nous sommes un groupe de jeunes qui pratiquent le DX.") + blanks(44)
-           + QStringLiteral("Nous pratiquons aussi la SSTV.") + blanks(26)
-           + QStringLiteral("Vous pouvez vous aussi pratiquer la SSTV et voici un plan à la portée") + blanks(20)
-           + QStringLiteral("de tous ce qui ont déja manier de fer à souder.") + blanks(1);
+    return platform::blanks(11) + QStringLiteral("Nous sommes un groupe de jeunes qui pratiquent le DX.") + platform::blanks(44)
+           + QStringLiteral("Nous pratiquons aussi la SSTV.") + platform::blanks(26)
+           + QStringLiteral("Vous pouvez vous aussi pratiquer la SSTV et voici un plan à la portée") + platform::blanks(20)
+           + QStringLiteral("de tous ce qui ont déja manier de fer à souder.") + platform::blanks(1);
 }
 
 enum class MenuKind { Title, Item, Separator };
@@ -96,7 +93,7 @@ void Form3::buildControls()
     label1Style.foreground = Label1Text;
     label1Style.background = Label1Background;
     label1Style.border = true;
-    auto* label1 = new platform::CaptionLabel(frame, blanks(23) + QStringLiteral("Torvane /Dx Group"),
+    auto* label1 = new platform::CaptionLabel(frame, platform::blanks(23) + QStringLiteral("Torvane /Dx Group"),
                                               Label1Place, BoldTimes, label1Style);
     label1->setObjectName(QStringLiteral("Label1"));
     platform::onEvent(label1, &platform::CaptionLabel::clicked, this, [this] { Label1Click(); });
@@ -109,7 +106,7 @@ void Form3::buildControls()
     label2->setObjectName(QStringLiteral("Label2"));
 
     auto* command = new platform::CaptionButton(
-        frame, QStringLiteral("Cliquer ici pour accéder au") + blanks(13) + QStringLiteral("shéma de l'interface."),
+        frame, QStringLiteral("Cliquer ici pour accéder au") + platform::blanks(13) + QStringLiteral("shéma de l'interface."),
         Command1Place, BoldTimes);
     command->setObjectName(QStringLiteral("Command1"));
     platform::onEvent(command, &platform::CaptionButton::clicked, this, [this] { Command1Click(); });

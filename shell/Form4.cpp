@@ -1,4 +1,5 @@
 #include "shell/Form4.h"
+#include "platform/CaptionLayout.h"
 
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -36,10 +37,6 @@ platform::WindowSpec windowSettings()
     return stored;
 }
 
-QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
 
 enum class Kind { Frame, Label };
 
@@ -62,17 +59,17 @@ std::vector<ControlRow> controlTable()
     const QString times = QStringLiteral("Times New Roman");
     return {
         {QStringLiteral("Frame1"), Kind::Frame, QString(), {0, 0, 4335, 3015},
-         QStringLiteral("Orvalen pour Windows 9x") + blanks(16) + QStringLiteral("ver1.5 Beta"),
+         QStringLiteral("Orvalen pour Windows 9x") + platform::blanks(16) + QStringLiteral("ver1.5 Beta"),
          FontSpec{times, 9, false, true}, Navy, LightGrey, {}},
         {QStringLiteral("Label1"), Kind::Label, QStringLiteral("Frame1"), {840, 480, 2535, 975},
-         blanks(8) + QStringLiteral("ORVALEN") + blanks(12) + QStringLiteral("Version 1.5 pour: Windows 9x")
-             + blanks(13) + QStringLiteral("Réalisé par le groupe Torvane"),
+         platform::blanks(8) + QStringLiteral("ORVALEN") + platform::blanks(12) + QStringLiteral("Version 1.5 pour: Windows 9x")
+             + platform::blanks(13) + QStringLiteral("Réalisé par le groupe Torvane"),
          FontSpec{times, 9}, std::nullopt, std::nullopt,
          LabelStyle{Navy, std::nullopt, true, true, Qt::AlignLeft, false}},
         {QStringLiteral("Frame2"), Kind::Frame, QStringLiteral("Frame1"), {960, 1560, 2295, 855},
          QStringLiteral("Enregistré à:"), FontSpec{times, 9.75, false, true, true}, Red, std::nullopt, {}},
         {QStringLiteral("Label3"), Kind::Label, QStringLiteral("Frame2"), {120, 240, 2055, 495},
-         blanks(3) + QStringLiteral("TORVANE") + blanks(15) + QStringLiteral("/ DX GROUP"),
+         platform::blanks(3) + QStringLiteral("TORVANE") + platform::blanks(15) + QStringLiteral("/ DX GROUP"),
          FontSpec{times, 8.25}, std::nullopt, std::nullopt,
          LabelStyle{std::nullopt, std::nullopt, false, false, Qt::AlignLeft, false}, true},
         {QStringLiteral("Label2"), Kind::Label, QStringLiteral("Frame1"), {720, 2520, 2895, 375},

@@ -1,3 +1,4 @@
+#include "platform/CaptionLayout.h"
 #include "shell/Form5.h"
 
 #include "platform/Controls.h"
@@ -15,7 +16,7 @@ using platform::Twips;
 platform::WindowSpec windowSettings()
 {
     platform::WindowSpec stored;
-    stored.caption = QStringLiteral("MENU PRINCIPAL") + QString(15, QLatin1Char(' '))
+    stored.caption = QStringLiteral("MENU PRINCIPAL") + platform::blanks(15)
                    + QStringLiteral("Ver 1.5 Beta");
     stored.client = {3195, 4500, 4815, 1335};
     stored.border = platform::Border::FixedDialog;

@@ -1,4 +1,5 @@
 #include "shell/Form6.h"
+#include "platform/CaptionLayout.h"
 
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -33,10 +34,6 @@ platform::WindowSpec windowSettings()
     return stored;
 }
 
-QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
 
 enum class Kind { Picture, Label, Button };
 
@@ -55,41 +52,41 @@ std::vector<ControlRow> controlTable()
     return {
         {QStringLiteral("Picture1"), Kind::Picture, {120, 120, 6735, 5295}, QString(), WindowFont},
         {QStringLiteral("Label1"), Kind::Label, {7080, 120, 1935, 1215},
-         QStringLiteral("Attention !!!") + blanks(13)
+         QStringLiteral("Attention !!!") + platform::blanks(13)
              + QStringLiteral("Seule la réception est autorisée. Sous peine de ne plus être dans la légalitée."),
          WindowFont},
         {QStringLiteral("Command1"), Kind::Button, {7440, 2640, 2055, 735},
-         blanks(1) + QStringLiteral("Cliquer ici pour avoir la conversion de 9 à 25") + blanks(16)
+         platform::blanks(1) + QStringLiteral("Cliquer ici pour avoir la conversion de 9 à 25") + platform::blanks(16)
              + QStringLiteral("broches"),
          FontSpec{Times, 9.75, false, true}},
         {QStringLiteral("Label2"), Kind::Label, {7080, 1440, 2535, 1215},
-         QStringLiteral("Cette interface est prévue pour fonctionner en prise série DB-9 broches.") + blanks(36)
+         QStringLiteral("Cette interface est prévue pour fonctionner en prise série DB-9 broches.") + platform::blanks(36)
              + QStringLiteral("Elle peut aussi être réalisée en prise série DB-25 broches."),
          WindowFont},
         {QStringLiteral("Label3"), Kind::Label, {120, 6480, 9495, 1455},
          QStringLiteral("-Résitances: 3 résitances 1Khoms, 1 résistance 100Khoms, 1 résistance 22Khoms.")
-             + blanks(44) + QStringLiteral("-Condensateurs: 4 condensateurs 100 nf") + blanks(130)
-             + QStringLiteral("-Diodes: 3 diodes 1N4148") + blanks(163)
-             + QStringLiteral("-Circuit intégré: 1 ALI LM741 ou équivalent") + blanks(123)
-             + QStringLiteral("-Transistor: 1 transistor 2N2222") + blanks(153)
+             + platform::blanks(44) + QStringLiteral("-Condensateurs: 4 condensateurs 100 nf") + platform::blanks(130)
+             + QStringLiteral("-Diodes: 3 diodes 1N4148") + platform::blanks(163)
+             + QStringLiteral("-Circuit intégré: 1 ALI LM741 ou équivalent") + platform::blanks(123)
+             + QStringLiteral("-Transistor: 1 transistor 2N2222") + platform::blanks(153)
              + QStringLiteral("-Prise série 9 broches"),
          WindowFont, true},
         {QStringLiteral("Label4"), Kind::Label, {120, 6120, 3255, 255}, QStringLiteral("Nomenclature:"),
          FontSpec{Times, 9.75, false, false, true}},
         {QStringLiteral("Command2"), Kind::Button, {7440, 3480, 2055, 735},
-         blanks(6) + QStringLiteral("Retour au menu") + blanks(20) + QStringLiteral("principal"),
+         platform::blanks(6) + QStringLiteral("Retour au menu") + platform::blanks(20) + QStringLiteral("principal"),
          FontSpec{Times, 9.75, true, true}},
         // Wider than the window: the window's edge cuts off only the blanks that close its first line.
         {QStringLiteral("Label5"), Kind::Label, {120, 5520, 11775, 495},
          QStringLiteral("TX MIC=Entrée Tx du micro. ////AUDIO MIC=Entrée de la modulation du "
                         "micro.////MASSE MIC=Masse du micro.")
-             + blanks(47)
+             + platform::blanks(47)
              + QStringLiteral("AUDIO REC=Sortie de récection audio. ////MASSE REC=Masse pour la prise de réception.")
-             + blanks(1),
+             + platform::blanks(1),
          WindowFont},
         {QStringLiteral("Label6"), Kind::Label, {6960, 4320, 2895, 1095},
-         QStringLiteral("Il existe plusieurs logiciels de SSTV (ex:JVFAX,WIN95SSTV,etc...)") + blanks(3)
-             + QStringLiteral("Vous pouvez") + blanks(2)
+         QStringLiteral("Il existe plusieurs logiciels de SSTV (ex:JVFAX,WIN95SSTV,etc...)") + platform::blanks(3)
+             + QStringLiteral("Vous pouvez") + platform::blanks(2)
              + QStringLiteral("les télécharger sur internet. ou mécrire pour me les demander en version shareware."),
          WindowFont},
     };

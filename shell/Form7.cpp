@@ -1,3 +1,4 @@
+#include "platform/CaptionLayout.h"
 #include "shell/Form7.h"
 
 #include "platform/Controls.h"
@@ -33,7 +34,7 @@ constexpr std::uint32_t Command1Background = 0x00FFFFFFu;
 
 QString command1Caption()
 {
-    return QString(3, QLatin1Char(' ')) + QStringLiteral("Retour au") + QString(2, QLatin1Char(' '))
+    return platform::blanks(3) + QStringLiteral("Retour au") + platform::blanks(2)
            + QStringLiteral("menu principal");
 }
 

@@ -14,10 +14,6 @@ using platform::toPixels;
 
 namespace {
 
-QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
 
 const FontSpec Times9{"Times New Roman", 9};
 const FontSpec Times825{"Times New Roman", 8.25};
@@ -36,23 +32,23 @@ struct StatedLines {
 TEST(CaptionLayout, GivesTheStatedLines)
 {
     const StatedLines cases[] = {
-        {"About box title", blanks(8) + "ORVALEN" + blanks(12) + "Version 1.5 pour: Windows 9x" + blanks(13) +
+        {"About box title", platform::blanks(8) + "ORVALEN" + platform::blanks(12) + "Version 1.5 pour: Windows 9x" + platform::blanks(13) +
                                 QString::fromUtf8("Réalisé par le groupe Torvane"),
          Times9, 2535, {"        ORVALEN", "Version 1.5 pour: Windows 9x", QString::fromUtf8("Réalisé par le groupe Torvane")}},
-        {"About box group", blanks(3) + "TORVANE" + blanks(15) + "/ DX GROUP", Times825, 2055,
+        {"About box group", platform::blanks(3) + "TORVANE" + platform::blanks(15) + "/ DX GROUP", Times825, 2055,
          {"   TORVANE", "/ DX GROUP"}},
-        {"short runs stay", "Vous pouvez" + blanks(2) + "les" + blanks(3) + "voir", Times975, 6000,
+        {"short runs stay", "Vous pouvez" + platform::blanks(2) + "les" + platform::blanks(3) + "voir", Times975, 6000,
          {"Vous pouvez  les   voir"}},
-        {"trailing long run", "Abc" + blanks(7), Times975, 6000, {"Abc"}},
-        {"trailing blank", "Abc de" + blanks(1), Times975, 6000, {"Abc de"}},
+        {"trailing long run", "Abc" + platform::blanks(7), Times975, 6000, {"Abc"}},
+        {"trailing blank", "Abc de" + platform::blanks(1), Times975, 6000, {"Abc de"}},
         {"word wider than the width", "a Supercalifragilistique b", Times975, 300,
          {"a", "Supercalifragilistique", "b"}},
-        {"indent of a lone word", blanks(23) + "Torvane /Dx Group", Times975Bold, 4455,
-         {blanks(23) + "Torvane /Dx Group"}},
-        {"schematic button", blanks(6) + "Retour au menu" + blanks(20) + "principal", Times975, 1900,
-         {blanks(6) + "Retour au menu", "principal"}},
+        {"indent of a lone word", platform::blanks(23) + "Torvane /Dx Group", Times975Bold, 4455,
+         {platform::blanks(23) + "Torvane /Dx Group"}},
+        {"schematic button", platform::blanks(6) + "Retour au menu" + platform::blanks(20) + "principal", Times975, 1900,
+         {platform::blanks(6) + "Retour au menu", "principal"}},
         {"empty", "", Times975, 6000, {}},
-        {"only blanks", blanks(9), Times975, 6000, {}},
+        {"only blanks", platform::blanks(9), Times975, 6000, {}},
     };
     for (const StatedLines& c : cases) {
         const QFontMetrics metrics(makeFont(c.font));
@@ -103,31 +99,31 @@ void expectWrappedWithin(const Paragraph& c, const QStringList& lines)
     EXPECT_TRUE(c.caption.mid(at).trimmed().isEmpty()) << c.name;
 }
 
-const QString Warning = "Attention !!!" + blanks(13) +
+const QString Warning = "Attention !!!" + platform::blanks(13) +
                         QString::fromUtf8("Seule la réception est autorisée. Sous peine de ne plus être dans la légalitée.");
 const QString PlugNote =
-    QString::fromUtf8("Cette interface est prévue pour fonctionner en prise série DB-9 broches.") + blanks(36) +
+    QString::fromUtf8("Cette interface est prévue pour fonctionner en prise série DB-9 broches.") + platform::blanks(36) +
     QString::fromUtf8("Elle peut aussi être réalisée en prise série DB-25 broches.");
 const QString PartsList =
-    QString::fromUtf8("-Résitances: 3 résitances 1Khoms, 1 résistance 100Khoms, 1 résistance 22Khoms.") + blanks(44) +
-    "-Condensateurs: 4 condensateurs 100 nf" + blanks(130) + "-Diodes: 3 diodes 1N4148" + blanks(163) +
-    QString::fromUtf8("-Circuit intégré: 1 ALI LM741 ou équivalent") + blanks(123) +
-    "-Transistor: 1 transistor 2N2222" + blanks(153) + QString::fromUtf8("-Prise série 9 broches");
+    QString::fromUtf8("-Résitances: 3 résitances 1Khoms, 1 résistance 100Khoms, 1 résistance 22Khoms.") + platform::blanks(44) +
+    "-Condensateurs: 4 condensateurs 100 nf" + platform::blanks(130) + "-Diodes: 3 diodes 1N4148" + platform::blanks(163) +
+    QString::fromUtf8("-Circuit intégré: 1 ALI LM741 ou équivalent") + platform::blanks(123) +
+    "-Transistor: 1 transistor 2N2222" + platform::blanks(153) + QString::fromUtf8("-Prise série 9 broches");
 const QString Legend =
     QString::fromUtf8("TX MIC=Entrée Tx du micro. ////AUDIO MIC=Entrée de la modulation du micro.////MASSE MIC=Masse du micro.") +
-    blanks(47) +
-    QString::fromUtf8("AUDIO REC=Sortie de récection audio. ////MASSE REC=Masse pour la prise de réception.") + blanks(1);
+    platform::blanks(47) +
+    QString::fromUtf8("AUDIO REC=Sortie de récection audio. ////MASSE REC=Masse pour la prise de réception.") + platform::blanks(1);
 const QString ProgramsNote =
-    "Il existe plusieurs logiciels de SSTV (ex:JVFAX,WIN95SSTV,etc...)" + blanks(3) + "Vous pouvez" + blanks(2) +
+    "Il existe plusieurs logiciels de SSTV (ex:JVFAX,WIN95SSTV,etc...)" + platform::blanks(3) + "Vous pouvez" + platform::blanks(2) +
     QString::fromUtf8("les télécharger sur internet. ou mécrire pour me les demander en version shareware.");
 const QString ConversionButton =
-    blanks(1) + QString::fromUtf8("Cliquer ici pour avoir la conversion de 9 à 25") + blanks(16) + "broches";
+    platform::blanks(1) + QString::fromUtf8("Cliquer ici pour avoir la conversion de 9 à 25") + platform::blanks(16) + "broches";
 const QString GroupParagraph =
-    blanks(11) + "Nous sommes un groupe de jeunes qui pratiquent le DX." + blanks(44) + "Nous pratiquons aussi la SSTV." +
-    blanks(26) + QString::fromUtf8("Vous pouvez vous aussi pratiquer la SSTV et voici un plan à la portée") + blanks(20) +
-    QString::fromUtf8("de tous ce qui ont déja manier de fer à souder.") + blanks(1);
+    platform::blanks(11) + "Nous sommes un groupe de jeunes qui pratiquent le DX." + platform::blanks(44) + "Nous pratiquons aussi la SSTV." +
+    platform::blanks(26) + QString::fromUtf8("Vous pouvez vous aussi pratiquer la SSTV et voici un plan à la portée") + platform::blanks(20) +
+    QString::fromUtf8("de tous ce qui ont déja manier de fer à souder.") + platform::blanks(1);
 const QString SchematicButton =
-    QString::fromUtf8("Cliquer ici pour accéder au") + blanks(13) + QString::fromUtf8("shéma de l'interface.");
+    QString::fromUtf8("Cliquer ici pour accéder au") + platform::blanks(13) + QString::fromUtf8("shéma de l'interface.");
 
 TEST(CaptionLayout, WrapsParagraphsAtBlanksWithinTheWidth)
 {

@@ -1,5 +1,6 @@
 // The group's information page: settings, menus, the commands, and the whole road from the start.
 #include "ShellTesting.h"
+#include "platform/CaptionLayout.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,10 +22,6 @@ protected:
 
 constexpr int TickTimeout = 5000;
 
-QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
 
 QStringList words(const QString& text)
 {
@@ -34,7 +31,7 @@ QStringList words(const QString& text)
 TEST_F(Form3Test, WindowAndControls)
 {
     platform::Window* page = show("Form3");
-    const QString caption = QStringLiteral("INFORMATIONS SUR LES VEK") + blanks(27) + QStringLiteral("ver 1.5 Beta");
+    const QString caption = QStringLiteral("INFORMATIONS SUR LES VEK") + platform::blanks(27) + QStringLiteral("ver 1.5 Beta");
     EXPECT_EQ(caption.size(), 63);
     EXPECT_EQ(page->windowTitle(), caption);
     // The inside below the menu bar.
@@ -69,7 +66,7 @@ TEST_F(Form3Test, WindowAndControls)
     }
 
     auto* label1 = control<platform::CaptionLabel>(page, "Label1");
-    EXPECT_EQ(label1->caption(), blanks(23) + QStringLiteral("Torvane /Dx Group"));
+    EXPECT_EQ(label1->caption(), platform::blanks(23) + QStringLiteral("Torvane /Dx Group"));
     EXPECT_EQ(label1->shownLines(), QStringList{label1->caption()});
     EXPECT_EQ(label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(label1->palette().color(QPalette::Window), QColor(0, 255, 255));

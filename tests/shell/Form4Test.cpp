@@ -1,5 +1,6 @@
 // The About box: its frames and labels, the lines they show, and that any click on them closes it.
 #include "ShellTesting.h"
+#include "platform/CaptionLayout.h"
 
 #include <QTest>
 
@@ -11,10 +12,6 @@ class Form4Test : public ShellTest
 {
 };
 
-QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
 
 TEST_F(Form4Test, WindowAndFrames)
 {
@@ -37,7 +34,7 @@ TEST_F(Form4Test, WindowAndFrames)
     };
     const Expected frames[] = {
         {"Frame1", nullptr, {0, 0, 289, 201},
-         QStringLiteral("Orvalen pour Windows 9x") + blanks(16) + QStringLiteral("ver1.5 Beta"), QColor(0, 0, 128), true, false},
+         QStringLiteral("Orvalen pour Windows 9x") + platform::blanks(16) + QStringLiteral("ver1.5 Beta"), QColor(0, 0, 128), true, false},
         {"Frame2", "Frame1", {64, 104, 153, 57}, QStringLiteral("Enregistré à:"), QColor(255, 0, 0), true, true},
     };
     for (const Expected& expected : frames) {
@@ -67,13 +64,13 @@ TEST_F(Form4Test, LabelsShowTheirStatedLines)
     };
     const Expected labels[] = {
         {"Label1",
-         blanks(8) + QStringLiteral("ORVALEN") + blanks(12) + QStringLiteral("Version 1.5 pour: Windows 9x") + blanks(13)
+         platform::blanks(8) + QStringLiteral("ORVALEN") + platform::blanks(12) + QStringLiteral("Version 1.5 pour: Windows 9x") + platform::blanks(13)
              + QStringLiteral("Réalisé par le groupe Torvane"),
-         {blanks(8) + QStringLiteral("ORVALEN"), QStringLiteral("Version 1.5 pour: Windows 9x"),
+         {platform::blanks(8) + QStringLiteral("ORVALEN"), QStringLiteral("Version 1.5 pour: Windows 9x"),
           QStringLiteral("Réalisé par le groupe Torvane")},
          {56, 32, 169, 65}, QColor(0, 0, 128)},
-        {"Label3", blanks(3) + QStringLiteral("TORVANE") + blanks(15) + QStringLiteral("/ DX GROUP"),
-         {blanks(3) + QStringLiteral("TORVANE"), QStringLiteral("/ DX GROUP")}, {8, 16, 137, 33},
+        {"Label3", platform::blanks(3) + QStringLiteral("TORVANE") + platform::blanks(15) + QStringLiteral("/ DX GROUP"),
+         {platform::blanks(3) + QStringLiteral("TORVANE"), QStringLiteral("/ DX GROUP")}, {8, 16, 137, 33},
          QApplication::palette().color(QPalette::ButtonText)},
         {"Label2", QStringLiteral("Cliquer ici pour Continuer"), {QStringLiteral("Cliquer ici pour Continuer")},
          {48, 168, 193, 25}, QColor(255, 255, 255)},

@@ -1,4 +1,5 @@
 // The main menu: its settings, its focus and its two buttons' unload-then-show commands.
+#include "platform/CaptionLayout.h"
 #include "ShellTesting.h"
 
 #include <QTest>
@@ -14,7 +15,7 @@ class Form5Test : public ShellTest
 TEST_F(Form5Test, SettingsAndButtons)
 {
     platform::Window* menu = show("Form5");
-    const QString caption = QStringLiteral("MENU PRINCIPAL") + QString(15, QLatin1Char(' ')) + QStringLiteral("Ver 1.5 Beta");
+    const QString caption = QStringLiteral("MENU PRINCIPAL") + platform::blanks(15) + QStringLiteral("Ver 1.5 Beta");
     EXPECT_EQ(caption.size(), 41);
     EXPECT_EQ(menu->windowTitle(), caption);
     EXPECT_EQ(clientOnScreen(menu), QRect(213, 300, 321, 89));

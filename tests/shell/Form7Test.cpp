@@ -1,4 +1,5 @@
 // The pin-conversion window: the only sizable one; its controls stay put and either closes it.
+#include "platform/CaptionLayout.h"
 #include "ShellTesting.h"
 
 #include <QTest>
@@ -30,7 +31,7 @@ TEST_F(Form7Test, WindowAndControls)
     auto* button = control<platform::CaptionButton>(pins, "Command1");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), Command1Place);
-    const QString caption = QString(3, QLatin1Char(' ')) + QStringLiteral("Retour au") + QString(2, QLatin1Char(' '))
+    const QString caption = platform::blanks(3) + QStringLiteral("Retour au") + platform::blanks(2)
                             + QStringLiteral("menu principal");
     EXPECT_EQ(caption.size(), 28);
     EXPECT_EQ(button->caption(), caption);
