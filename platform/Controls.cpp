@@ -16,8 +16,17 @@ namespace platform {
 
 namespace {
 
-// Picture boxes have a sunken 3-D border this many pixels wide.
+// The sunken 3-D border of picture boxes and of bordered images is this many pixels wide.
 constexpr int PictureBorder = 2;
+
+// The classic 3-D sunken border, with the picture unscaled from its inside top-left corner.
+void drawSunkenPicture(QPainter& painter, const QRect& rect, const QPalette& palette, const QPixmap& picture)
+{
+    qDrawWinPanel(&painter, rect, palette, true);
+    const QRect inside = rect.adjusted(PictureBorder, PictureBorder, -PictureBorder, -PictureBorder);
+    painter.setClipRect(inside);
+    painter.drawPixmap(inside.topLeft(), picture);
+}
 
 QStringList splitLines(const QString& text)
 {
@@ -186,10 +195,7 @@ PictureBox::PictureBox(QWidget* parent, const Twips& rect, const QPixmap& pictur
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
-    const QRect inside = rect().adjusted(PictureBorder, PictureBorder, -PictureBorder, -PictureBorder);
-    painter.setClipRect(inside);
-    painter.drawPixmap(inside.topLeft(), picture_);
+    drawSunkenPicture(painter, rect(), palette(), picture_);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -230,12 +236,10 @@ ImageControl::ImageControl(QWidget* parent, const Twips& rect, const QPixmap& pi
 void ImageControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
-    if (border_) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (border_)
+        drawSunkenPicture(painter, rect(), palette(), picture_);
+    else
+        painter.drawPixmap(0, 0, picture_);
 }
 
 Timer::Timer(QObject* parent) : QObject(parent)

@@ -117,12 +117,16 @@ private:
     QPixmap picture_;
 };
 
-// An image control: a bitmap drawn on its container's surface, no focus, optional single border.
+// How an image control's border is drawn: none; a plain line over the picture's edge; or the
+// fixed single border of the classic 3-D look, two pixels sunken, with the picture inside it.
+
+// An image control: a bitmap drawn unscaled on its container's surface, no focus.
 class ImageControl : public QWidget
 {
     Q_OBJECT
 
 public:
+    // With a single border the picture sits inside the same 2-pixel sunken border as a picture box.
     ImageControl(QWidget* parent, const Twips& rect, const QPixmap& picture, bool singleBorder);
     const QPixmap& picture() const { return picture_; }
 

@@ -7,12 +7,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform {
 namespace {
 
-constexpr int PromptWidth = 260;
+// The prompt is as wide as its widest forced line (a long run of blanks ends one), within bounds,
+// so a prompt laid out in parts shows each part on a line of its own.
+constexpr int MinPromptWidth = 260;
+constexpr int MaxPromptWidth = 640;
 constexpr int ButtonWidth = 75;
+
+int promptWidth(const QString& prompt, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : captionLines(prompt, metrics, MaxPromptWidth))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return std::clamp(widest + 1, MinPromptWidth, MaxPromptWidth);
+}
 
 QPushButton* makeButton(const QString& text, QWidget* parent)
 {
@@ -33,8 +45,9 @@ InputDialog::InputDialog(const QString& prompt, const QString& title)
     prompt_ = new QLabel(this);
     prompt_->setTextFormat(Qt::PlainText);
     prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    prompt_->setFixedWidth(PromptWidth);
-    prompt_->setText(captionLines(prompt, prompt_->fontMetrics(), PromptWidth).join(QLatin1Char('\n')));
+    const int width = promptWidth(prompt, prompt_->fontMetrics());
+    prompt_->setFixedWidth(width);
+    prompt_->setText(captionLines(prompt, prompt_->fontMetrics(), width).join(QLatin1Char('\n')));
 
     QPushButton* ok = makeButton(QStringLiteral("OK"), this);
     QPushButton* cancel = makeButton(QStringLiteral("Annuler"), this);

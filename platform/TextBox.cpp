@@ -64,9 +64,16 @@ protected:
     }
 
 private:
+    // QLineEdit::setMaxLength sets the text again, which puts the caret at the end: only change
+    // the ceiling when it moves, and keep the caret where the user left it.
     void applyLimit()
     {
-        setMaxLength(std::max(limit_, static_cast<int>(text().size())));
+        const int ceiling = std::max(limit_, static_cast<int>(text().size()));
+        if (maxLength() == ceiling)
+            return;
+        const int caret = cursorPosition();
+        setMaxLength(ceiling);
+        setCursorPosition(caret);
     }
 
     TextBox* owner_;

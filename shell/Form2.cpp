@@ -23,7 +23,8 @@ platform::WindowSpec windowSettings()
     return stored;
 }
 
-// The picture plus its border: larger than the window, whose edge cuts the right and bottom lines.
+// The picture inside its two-pixel border: larger than the window, whose edge cuts the border's
+// right and bottom lines.
 const platform::Twips Image1Place{0, 0, 6225, 4380};
 constexpr int SplashMilliseconds = 1000;
 
@@ -32,8 +33,8 @@ constexpr int SplashMilliseconds = 1000;
 Form2::Form2()
     : Window(QStringLiteral("Form2"), windowSettings())
 {
-    auto* image = new platform::ImageControl(client(), Image1Place,
-                                             QPixmap(QStringLiteral(":/pictures/splash.bmp")), true);
+    auto* image = new platform::ImageControl(client(), Image1Place, QPixmap(QStringLiteral(":/pictures/splash.bmp")),
+                                             true);
     image->setObjectName(QStringLiteral("Image1"));
 
     // Stored with interval 0: it does not tick until Load sets its interval.

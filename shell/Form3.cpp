@@ -1,6 +1,6 @@
 #include "shell/Form3.h"
-#include "platform/CaptionLayout.h"
 
+#include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 
@@ -22,7 +22,6 @@ using platform::Twips;
 // lines within Label2 (at 8.25 the third line wraps and the last one is cut off).
 const FontSpec DefaultFont{QStringLiteral("MS Sans Serif"), 7.5};
 const FontSpec BoldTimes{QStringLiteral("Times New Roman"), 9.75, true};
-
 
 platform::WindowSpec windowSettings()
 {

@@ -1,6 +1,6 @@
 #include "shell/Form4.h"
-#include "platform/CaptionLayout.h"
 
+#include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 
@@ -36,7 +36,6 @@ platform::WindowSpec windowSettings()
     stored.icon = QStringLiteral(":/icons/about.ico");
     return stored;
 }
-
 
 enum class Kind { Frame, Label };
 

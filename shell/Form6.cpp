@@ -1,6 +1,6 @@
 #include "shell/Form6.h"
-#include "platform/CaptionLayout.h"
 
+#include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 
@@ -33,7 +33,6 @@ platform::WindowSpec windowSettings()
     stored.icon = QStringLiteral(":/icons/schematic.ico");
     return stored;
 }
-
 
 enum class Kind { Picture, Label, Button };
 

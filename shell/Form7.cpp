@@ -1,6 +1,6 @@
-#include "platform/CaptionLayout.h"
 #include "shell/Form7.h"
 
+#include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 

@@ -42,6 +42,24 @@ TEST_F(Form1Boxes, TheTypingLimitHoldsForTypingOnly)
     }
 }
 
+TEST_F(Form1Boxes, TypingInsideATextGoesWhereTheCaretIs)
+{
+    // Box 7 holds a stored text longer than its limit: each deletion lowers its ceiling, which must
+    // not move the caret either.
+    for (int k : {0, 2, 6, 7}) {
+        SCOPED_TRACE(k);
+        platform::TextBox* b = box(k);
+        b->setText(k == 7 ? QString(20, u'b') : QStringLiteral("abc"));
+        QTest::keyClick(b->editor(), Qt::Key_Home, b->isMultiLine() ? Qt::ControlModifier : Qt::NoModifier);
+        if (k == 7) {
+            for (int n = 0; n < 7; ++n)
+                QTest::keyClick(b->editor(), Qt::Key_Delete);
+        }
+        QTest::keyClicks(b->editor(), QStringLiteral("XY"));
+        EXPECT_EQ(text(k), k == 7 ? QStringLiteral("XY") + QString(13, u'b') : QStringLiteral("XYabc"));
+    }
+}
+
 TEST_F(Form1Boxes, EnterInAMultiLineBoxTypesABreakStoredAsCrLfAndCountedTwice)
 {
     for (int k : {6, 14}) {

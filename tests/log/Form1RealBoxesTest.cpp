@@ -94,12 +94,20 @@ TEST_F(Form1RealBoxes, ANewLogIsNamedAndCreatedThroughTheRealBoxes)
 {
     form->showModeless();
     Shown question;
+    QStringList promptLines;
     RealBoxAnswers answers({
-        [](QWidget* box) { typeAndEnter(box, QStringLiteral("  qso.log ")); },
+        [&promptLines](QWidget* box) {
+            if (auto* prompt = box->findChild<QLabel*>())
+                promptLines = prompt->text().split(QLatin1Char('\n'));
+            typeAndEnter(box, QStringLiteral("  qso.log "));
+        },
         clickRole(question, QMessageBox::AcceptRole),
     });
     form->openFileClick();
     EXPECT_TRUE(answers.done());
+    // The prompt's three parts, one a line.
+    ASSERT_EQ(promptLines.size(), 3);
+    EXPECT_EQ(promptLines[1], QStringLiteral("ex: C:\\...\\vek.kpl"));
     EXPECT_EQ(question.title, QStringLiteral("Créer le fichier ?"));
     EXPECT_EQ(question.text, QStringLiteral("Le fichier QSO.LOG n'existe pas. Voulez-vous le créer ?"));
     EXPECT_EQ(log("QSO.LOG"), blankRecord());

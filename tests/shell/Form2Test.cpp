@@ -33,6 +33,16 @@ TEST_F(Form2Test, IsABorderlessPictureAtItsStoredPlace)
     EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(image->picture().size(), QSize(411, 288));
     EXPECT_TRUE(splash->windowIcon().isNull());
+
+    // The picture stands whole inside the border's top and left lines and reaches the window's
+    // right and bottom edges, so that no strip of the grey background shows.
+    const QImage shown = splash->client()->grab().toImage();
+    const QImage picture = image->picture().toImage();
+    for (const QPoint at : {QPoint(0, 0), QPoint(205, 144), QPoint(410, 287)}) {
+        SCOPED_TRACE(at.x());
+        EXPECT_EQ(shown.pixel(at + QPoint(2, 2)), picture.pixel(at));
+    }
+    EXPECT_NE(shown.pixel(0, 0), picture.pixel(0, 0));
 }
 
 TEST_F(Form2Test, TimerIsStoredStillAndLoadStartsTheSecond)

@@ -22,7 +22,6 @@ protected:
 
 constexpr int TickTimeout = 5000;
 
-
 QStringList words(const QString& text)
 {
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);

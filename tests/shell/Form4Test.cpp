@@ -12,7 +12,6 @@ class Form4Test : public ShellTest
 {
 };
 
-
 TEST_F(Form4Test, WindowAndFrames)
 {
     platform::Window* about = show("Form4");
