@@ -27,21 +27,18 @@ const FontSpec FrameFont{QStringLiteral("MS Sans Serif"), 8.25, true};
 const FontSpec NextButtonFont{QStringLiteral("Times New Roman"), 9.75, true};
 const FontSpec FileButtonFont{QStringLiteral("MS Sans Serif"), 9.75, true, true};
 
-platform::WindowSpec windowSettings()
-{
-    platform::WindowSpec stored;
-    stored.caption = QStringLiteral("ORVALEN") + platform::blanks(90) + QStringLiteral("Ver 1.4 Beta");
-    stored.client = {1515, 2145, 7365, 6135};
-    stored.border = platform::Border::FixedDialog;
-    stored.closeBox = true;
-    stored.minButton = false;
-    stored.maxButton = false;
-    stored.taskbarButton = true;
-    stored.background = 0x00C0C0C0u;
-    stored.font = WindowFont;
-    stored.icon = QStringLiteral(":/icons/logbook.ico");
-    return stored;
-}
+const platform::WindowSpec WindowSettings{
+    .caption = QStringLiteral("ORVALEN") + platform::blanks(90) + QStringLiteral("Ver 1.4 Beta"),
+    .client = {1515, 2145, 7365, 6135},
+    .border = platform::Border::FixedDialog,
+    .closeBox = true,
+    .minButton = false,
+    .maxButton = false,
+    .taskbarButton = true,
+    .background = 0x00C0C0C0u,
+    .font = WindowFont,
+    .icon = QStringLiteral(":/icons/logbook.ico"),
+};
 
 struct BoxRow {
     Twips rect;
@@ -176,7 +173,7 @@ int indexOf(Form1::Button which)
 
 }  // namespace
 
-Form1::Form1() : platform::Window(QStringLiteral("Form1"), windowSettings())
+Form1::Form1() : platform::Window(QStringLiteral("Form1"), WindowSettings)
 {
     buildMenus();
     buildControls();

@@ -27,9 +27,9 @@ struct WindowSpec {
     bool minButton = false;
     bool maxButton = false;
     bool taskbarButton = true;
-    std::optional<std::uint32_t> background;   // &H00BBGGRR&
-    std::optional<FontSpec> font;
-    QString icon;   // Qt resource path such as ":/icons/logbook.ico"; empty for none
+    std::optional<std::uint32_t> background{};   // &H00BBGGRR&
+    std::optional<FontSpec> font{};
+    QString icon{};   // Qt resource path such as ":/icons/logbook.ico"; empty for none
 };
 
 class Window : public QWidget

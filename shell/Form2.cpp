@@ -9,19 +9,16 @@ namespace shell {
 
 namespace {
 
-platform::WindowSpec windowSettings()
-{
-    platform::WindowSpec stored;
-    stored.caption = QStringLiteral("VEK POUR WINDOWS95");
-    stored.client = {2640, 2430, 6210, 4350};
-    stored.border = platform::Border::None;
-    stored.closeBox = false;
-    stored.minButton = false;
-    stored.maxButton = false;
-    stored.taskbarButton = false;
-    stored.background = 0x00C0C0C0u;
-    return stored;
-}
+const platform::WindowSpec WindowSettings{
+    .caption = QStringLiteral("VEK POUR WINDOWS95"),
+    .client = {2640, 2430, 6210, 4350},
+    .border = platform::Border::None,
+    .closeBox = false,
+    .minButton = false,
+    .maxButton = false,
+    .taskbarButton = false,
+    .background = 0x00C0C0C0u,
+};
 
 // The picture inside its two-pixel border: larger than the window, whose edge cuts the border's
 // right and bottom lines.
@@ -31,7 +28,7 @@ constexpr int SplashMilliseconds = 1000;
 }  // namespace
 
 Form2::Form2()
-    : Window(QStringLiteral("Form2"), windowSettings())
+    : Window(QStringLiteral("Form2"), WindowSettings)
 {
     auto* image = new platform::ImageControl(client(), Image1Place, QPixmap(QStringLiteral(":/pictures/splash.bmp")),
                                              true);

@@ -23,19 +23,16 @@ using platform::Twips;
 const FontSpec DefaultFont{QStringLiteral("MS Sans Serif"), 7.5};
 const FontSpec BoldTimes{QStringLiteral("Times New Roman"), 9.75, true};
 
-platform::WindowSpec windowSettings()
-{
-    platform::WindowSpec stored;
-    stored.caption = QStringLiteral("INFORMATIONS SUR LES VEK") + platform::blanks(27) + QStringLiteral("ver 1.5 Beta");
-    stored.client = {1140, 2115, 6825, 5910};
-    stored.border = platform::Border::FixedDialog;
-    stored.closeBox = true;
-    stored.minButton = false;
-    stored.maxButton = false;
-    stored.taskbarButton = false;
-    stored.icon = QStringLiteral(":/icons/group.ico");
-    return stored;
-}
+const platform::WindowSpec WindowSettings{
+    .caption = QStringLiteral("INFORMATIONS SUR LES VEK") + platform::blanks(27) + QStringLiteral("ver 1.5 Beta"),
+    .client = {1140, 2115, 6825, 5910},
+    .border = platform::Border::FixedDialog,
+    .closeBox = true,
+    .minButton = false,
+    .maxButton = false,
+    .taskbarButton = false,
+    .icon = QStringLiteral(":/icons/group.ico"),
+};
 
 // Frame1 fills the client area (its right edge under the border); the rest lies in Frame1.
 const Twips Frame1Place{0, 0, 6855, 5895};
@@ -76,7 +73,7 @@ constexpr std::array<MenuRow, 6> MenuTable{{
 }  // namespace
 
 Form3::Form3()
-    : Window(QStringLiteral("Form3"), windowSettings())
+    : Window(QStringLiteral("Form3"), WindowSettings)
 {
     buildMenus();
     buildControls();

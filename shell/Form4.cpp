@@ -23,19 +23,16 @@ constexpr std::uint32_t LightGrey = 0x00C0C0C0u;
 constexpr std::uint32_t Red = 0x000000FFu;
 constexpr std::uint32_t White = 0x00FFFFFFu;
 
-platform::WindowSpec windowSettings()
-{
-    platform::WindowSpec stored;
-    stored.caption = QStringLiteral("A Propos de...");
-    stored.client = {2955, 3420, 4320, 3030};
-    stored.border = platform::Border::FixedDialog;
-    stored.closeBox = true;
-    stored.minButton = false;
-    stored.maxButton = false;
-    stored.taskbarButton = false;
-    stored.icon = QStringLiteral(":/icons/about.ico");
-    return stored;
-}
+const platform::WindowSpec WindowSettings{
+    .caption = QStringLiteral("A Propos de..."),
+    .client = {2955, 3420, 4320, 3030},
+    .border = platform::Border::FixedDialog,
+    .closeBox = true,
+    .minButton = false,
+    .maxButton = false,
+    .taskbarButton = false,
+    .icon = QStringLiteral(":/icons/about.ico"),
+};
 
 enum class Kind { Frame, Label };
 
@@ -104,7 +101,7 @@ void useSystemColours(QWidget* control)
 }  // namespace
 
 Form4::Form4()
-    : Window(QStringLiteral("Form4"), windowSettings())
+    : Window(QStringLiteral("Form4"), WindowSettings)
 {
     QHash<QString, QWidget*> containers;
     for (const ControlRow& row : controlTable()) {

@@ -13,21 +13,17 @@ namespace {
 using platform::FontSpec;
 using platform::Twips;
 
-platform::WindowSpec windowSettings()
-{
-    platform::WindowSpec stored;
-    stored.caption = QStringLiteral("MENU PRINCIPAL") + platform::blanks(15)
-                   + QStringLiteral("Ver 1.5 Beta");
-    stored.client = {3195, 4500, 4815, 1335};
-    stored.border = platform::Border::FixedDialog;
-    stored.closeBox = true;
-    stored.minButton = false;
-    stored.maxButton = false;
-    stored.taskbarButton = false;
-    stored.font = FontSpec{QStringLiteral("MS Sans Serif"), 12};
-    stored.icon = QStringLiteral(":/icons/mainmenu.ico");
-    return stored;
-}
+const platform::WindowSpec WindowSettings{
+    .caption = QStringLiteral("MENU PRINCIPAL") + platform::blanks(15) + QStringLiteral("Ver 1.5 Beta"),
+    .client = {3195, 4500, 4815, 1335},
+    .border = platform::Border::FixedDialog,
+    .closeBox = true,
+    .minButton = false,
+    .maxButton = false,
+    .taskbarButton = false,
+    .font = FontSpec{QStringLiteral("MS Sans Serif"), 12},
+    .icon = QStringLiteral(":/icons/mainmenu.ico"),
+};
 
 const Twips Frame1Place{0, 0, 4815, 1335};
 const FontSpec Frame1Font{QStringLiteral("MS Sans Serif"), 8.25};
@@ -43,7 +39,7 @@ struct ButtonRow {
 }  // namespace
 
 Form5::Form5()
-    : Window(QStringLiteral("Form5"), windowSettings())
+    : Window(QStringLiteral("Form5"), WindowSettings)
 {
     // In focus order: the logbook's button on the right comes first.
     const std::array<ButtonRow, 2> buttons{{

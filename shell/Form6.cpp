@@ -19,20 +19,17 @@ using platform::Twips;
 const QString Times = QStringLiteral("Times New Roman");
 const FontSpec WindowFont{Times, 9.75};
 
-platform::WindowSpec windowSettings()
-{
-    platform::WindowSpec stored;
-    stored.caption = QStringLiteral("Shéma pour la SSTV");
-    stored.client = {720, 390, 9945, 8010};
-    stored.border = platform::Border::FixedSingle;
-    stored.closeBox = true;
-    stored.minButton = false;
-    stored.maxButton = false;
-    stored.taskbarButton = true;
-    stored.font = WindowFont;
-    stored.icon = QStringLiteral(":/icons/schematic.ico");
-    return stored;
-}
+const platform::WindowSpec WindowSettings{
+    .caption = QStringLiteral("Shéma pour la SSTV"),
+    .client = {720, 390, 9945, 8010},
+    .border = platform::Border::FixedSingle,
+    .closeBox = true,
+    .minButton = false,
+    .maxButton = false,
+    .taskbarButton = true,
+    .font = WindowFont,
+    .icon = QStringLiteral(":/icons/schematic.ico"),
+};
 
 enum class Kind { Picture, Label, Button };
 
@@ -94,7 +91,7 @@ std::vector<ControlRow> controlTable()
 }  // namespace
 
 Form6::Form6()
-    : Window(QStringLiteral("Form6"), windowSettings())
+    : Window(QStringLiteral("Form6"), WindowSettings)
 {
     const QHash<QString, void (Form6::*)()> clicks{
         {QStringLiteral("Command1"), &Form6::Command1Click},

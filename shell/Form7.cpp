@@ -13,19 +13,16 @@ namespace {
 
 using platform::Twips;
 
-platform::WindowSpec windowSettings()
-{
-    platform::WindowSpec stored;
-    stored.caption = QStringLiteral("Conversion 9-25 Broches");
-    stored.client = {1140, 1515, 3735, 2280};
-    stored.border = platform::Border::Sizable;
-    stored.closeBox = true;
-    stored.minButton = true;
-    stored.maxButton = true;
-    stored.taskbarButton = true;
-    stored.icon = QStringLiteral(":/icons/pins.ico");
-    return stored;
-}
+const platform::WindowSpec WindowSettings{
+    .caption = QStringLiteral("Conversion 9-25 Broches"),
+    .client = {1140, 1515, 3735, 2280},
+    .border = platform::Border::Sizable,
+    .closeBox = true,
+    .minButton = true,
+    .maxButton = true,
+    .taskbarButton = true,
+    .icon = QStringLiteral(":/icons/pins.ico"),
+};
 
 // Side by side, filling the width and reaching 15 twips below the bottom edge.
 const Twips Picture1Place{0, 0, 2535, 2295};
@@ -41,7 +38,7 @@ QString command1Caption()
 }  // namespace
 
 Form7::Form7()
-    : Window(QStringLiteral("Form7"), windowSettings())
+    : Window(QStringLiteral("Form7"), WindowSettings)
 {
     auto* picture = new platform::PictureBox(client(), Picture1Place, QPixmap(QStringLiteral(":/pictures/pins.bmp")));
     picture->setObjectName(QStringLiteral("Picture1"));
