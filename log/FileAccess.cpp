@@ -1,4 +1,5 @@
 #include "log/FileAccess.h"
+#include "log/TrimBlanks.h"
 
 #include "platform/Boxes.h"
 #include "platform/Errors.h"
@@ -12,6 +13,7 @@ namespace logbook::FileAccess {
 namespace {
 
 using platform::BoxButtons;
+namespace ErrorCode = platform::ErrorCode;
 
 struct FileErrorMessage {
     std::int16_t code;
@@ -20,17 +22,17 @@ struct FileErrorMessage {
 };
 
 const std::array<FileErrorMessage, 9> FileErrorMessages = {{
-    {52, "Ce nom de fichier est incorrect.", BoxButtons::Ok},
-    {54, "Impossible d'ouvrir le fichier avec ce type d'accès.", BoxButtons::Ok},
-    {55, "Ce fichier est déjà ouvert.", BoxButtons::Ok},
-    {57, "Le lecteur est plein.", BoxButtons::Ok},
-    {62, "Ce fichier a un indicateur de fin de fichier non standard,"
-         " ou tentative de lecture au-delà de l'identificateur"
-         " de fin de fichier.", BoxButtons::Ok},
-    {64, "Ce nom de fichier est incorrect.", BoxButtons::Ok},
-    {68, "Ce périphérique n'est pas disponible.", BoxButtons::RetryCancel},
-    {71, "Le lecteur n'est pas prêt.", BoxButtons::Ok},
-    {76, "Ce chemin d'accès n'existe pas.", BoxButtons::Ok},
+    {ErrorCode::BadFileNameOrNumber, "Ce nom de fichier est incorrect.", BoxButtons::Ok},
+    {ErrorCode::BadFileMode, "Impossible d'ouvrir le fichier avec ce type d'accès.", BoxButtons::Ok},
+    {ErrorCode::FileAlreadyOpen, "Ce fichier est déjà ouvert.", BoxButtons::Ok},
+    {ErrorCode::DeviceIo, "Le lecteur est plein.", BoxButtons::Ok},
+    {ErrorCode::InputPastEnd, "Ce fichier a un indicateur de fin de fichier non standard,"
+                              " ou tentative de lecture au-delà de l'identificateur"
+                              " de fin de fichier.", BoxButtons::Ok},
+    {ErrorCode::BadFileName, "Ce nom de fichier est incorrect.", BoxButtons::Ok},
+    {ErrorCode::DeviceUnavailable, "Ce périphérique n'est pas disponible.", BoxButtons::RetryCancel},
+    {ErrorCode::DiskNotReady, "Le lecteur n'est pas prêt.", BoxButtons::Ok},
+    {ErrorCode::PathNotFound, "Ce chemin d'accès n'existe pas.", BoxButtons::Ok},
 }};
 
 const QString FileErrorTitle = QStringLiteral("Erreur de fichier");
@@ -42,17 +44,6 @@ constexpr std::int16_t TryAgain = 0;
 constexpr std::int16_t Ignore = 1;
 constexpr std::int16_t GiveUp = 2;
 constexpr std::int16_t NotAFileError = 3;
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    qsizetype start = 0;
-    while (start < end && text[start] == QLatin1Char(' '))
-        ++start;
-    return text.mid(start, end - start);
-}
 
 void checkName(const QString& name)
 {

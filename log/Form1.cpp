@@ -1,7 +1,7 @@
 // The logbook window's construction: window, boxes, labels, frame, buttons, menus, focus order.
-#include "platform/CaptionLayout.h"
 #include "log/Form1.h"
 
+#include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/TextBox.h"
@@ -106,16 +106,17 @@ struct ButtonRow {
     int top;
     bool inFrame;
     std::optional<FontSpec> font;   // none: the container's
+    void (Form1::*command)();
 };
 
 // In the order of Form1::Button. The three buttons of the frame that name no font show the frame's.
 const std::array<ButtonRow, 6> ButtonTable{{
-    {Form1::Button::AddRecord, u"Ajouter l'enregistrement", 120, 240, true, std::nullopt},
-    {Form1::Button::DeleteRecord, u"Supprimer l'enregistrement", 120, 960, true, std::nullopt},
-    {Form1::Button::PreviousRecord, u"Enregistrement précédent", 120, 1920, true, std::nullopt},
-    {Form1::Button::NextRecord, u"Enregistrement suivant", 120, 2640, true, NextButtonFont},
-    {Form1::Button::OpenFile, u"Ouvrir un fichier", 4560, 4320, false, FileButtonFont},
-    {Form1::Button::ExitButton, u"Quitter", 4560, 5040, false, FileButtonFont},
+    {Form1::Button::AddRecord, u"Ajouter l'enregistrement", 120, 240, true, std::nullopt, &Form1::AddRecordCommand},
+    {Form1::Button::DeleteRecord, u"Supprimer l'enregistrement", 120, 960, true, std::nullopt, &Form1::DeleteCommand},
+    {Form1::Button::PreviousRecord, u"Enregistrement précédent", 120, 1920, true, std::nullopt, &Form1::StepBack},
+    {Form1::Button::NextRecord, u"Enregistrement suivant", 120, 2640, true, NextButtonFont, &Form1::StepForward},
+    {Form1::Button::OpenFile, u"Ouvrir un fichier", 4560, 4320, false, FileButtonFont, &Form1::openFileClick},
+    {Form1::Button::ExitButton, u"Quitter", 4560, 5040, false, FileButtonFont, &Form1::LeaveCommand},
 }};
 
 enum class MenuKind { Title, Item, Separator };
@@ -145,20 +146,6 @@ const std::array<MenuRow, 14> MenuTable{{
     {"real", MenuKind::Item, u"&A Propos de...", &Form1::realClick},
 }};
 
-struct ButtonCommand {
-    Form1::Button id;
-    void (Form1::*command)();
-};
-
-const std::array<ButtonCommand, 6> ButtonCommands{{
-    {Form1::Button::AddRecord, &Form1::AddRecordCommand},
-    {Form1::Button::DeleteRecord, &Form1::DeleteCommand},
-    {Form1::Button::PreviousRecord, &Form1::StepBack},
-    {Form1::Button::NextRecord, &Form1::StepForward},
-    {Form1::Button::OpenFile, &Form1::openFileClick},
-    {Form1::Button::ExitButton, &Form1::LeaveCommand},
-}};
-
 // Tab order: FieldBoxes 0 to 6, OpenFile, ExitButton, the frame's buttons, FieldBoxes 7 to 16.
 constexpr int BoxesBeforeButtons = 7;
 constexpr std::array<Form1::Button, 6> ButtonFocusOrder{
@@ -180,8 +167,6 @@ Form1::Form1() : platform::Window(QStringLiteral("Form1"), WindowSettings)
     setFocusOrder();
     connectHandlers();
 }
-
-Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
@@ -259,9 +244,9 @@ void Form1::connectHandlers()
         platform::onEvent(box, &platform::TextBox::changed, this, [this] { fieldBoxChanged(); });
         platform::onEvent(box, &platform::TextBox::gotFocus, this, [this, k] { fieldBoxGotFocus(k); });
     }
-    for (const ButtonCommand& entry : ButtonCommands) {
-        const auto command = entry.command;
-        platform::onEvent(button(entry.id), &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+    for (const ButtonRow& row : ButtonTable) {
+        const auto command = row.command;
+        platform::onEvent(button(row.id), &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     }
     for (const MenuRow& row : MenuTable) {
         if (row.kind != MenuKind::Item)

@@ -32,7 +32,6 @@ public:
     enum class Button { AddRecord, DeleteRecord, PreviousRecord, NextRecord, OpenFile, ExitButton };
 
     Form1();
-    ~Form1() override;
 
     // Makes the program's folder the current directory, then showAndOpen().
     void load() override;

@@ -11,10 +11,10 @@ namespace logbook {
 
 namespace {
 
-const QString LastRecordQuestion = QStringLiteral("C'est le dernier enregistrement du fichier. Le supprimer")
-                                   + QStringLiteral(" supprimera le fichier au complet.")
-                                   + QStringLiteral(" L'éditeur d'enregistrements se terminera.")
-                                   + QStringLiteral(" Choisissez OK pour supprimer le fichier.");
+const QString LastRecordQuestion = QStringLiteral("C'est le dernier enregistrement du fichier. Le supprimer"
+                                                  " supprimera le fichier au complet."
+                                                  " L'éditeur d'enregistrements se terminera."
+                                                  " Choisissez OK pour supprimer le fichier.");
 const QString LastRecordTitle = QStringLiteral("A propos de suppression du fichier !");
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The logbook window's Load, the open command, PrepareFile, the caption and the boxes' handlers.
-#include "platform/CaptionLayout.h"
 #include "log/FileAccess.h"
 #include "log/Form1.h"
 #include "log/LogFile.h"
 #include "log/NumberText.h"
 
+#include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Program.h"

@@ -3,6 +3,7 @@
 #include "log/FileAccess.h"
 #include "log/Form1.h"
 #include "log/LogFile.h"
+#include "log/TrimBlanks.h"
 
 #include "platform/Files.h"
 #include "platform/TextBox.h"
@@ -13,18 +14,6 @@ namespace {
 
 const QString TemporaryFileName = QStringLiteral("~~Tmp~~.Tmp");
 constexpr std::int16_t NoConfirmation = 0;
-
-// Blanks only: tabs and line breaks stay.
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
 
 std::int64_t logLength(std::int32_t records)
 {

@@ -36,7 +36,7 @@ QStringList paragraphs(const QString& caption)
             result << current;
             current.clear();
         } else {
-            current += QString(run, QLatin1Char(' '));
+            current += blanks(run);
         }
     }
     if (!current.trimmed().isEmpty())

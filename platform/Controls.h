@@ -117,9 +117,6 @@ private:
     QPixmap picture_;
 };
 
-// How an image control's border is drawn: none; a plain line over the picture's edge; or the
-// fixed single border of the classic 3-D look, two pixels sunken, with the picture inside it.
-
 // An image control: a bitmap drawn unscaled on its container's surface, no focus.
 class ImageControl : public QWidget
 {

@@ -97,7 +97,7 @@ FileId idOf(const QString& name)
     struct stat st {};
     if (::stat(path.constData(), &st) != 0)
         return {};
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+    return detail::idOf(st);
 }
 
 namespace detail {

@@ -304,7 +304,7 @@ FileId idOf(int fileNumber)
     struct stat st {};
     if (::fstat(openFiles.at(static_cast<std::size_t>(fileNumber)).descriptor, &st) != 0)
         return {};
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+    return detail::idOf(st);
 }
 
 void copyOver(const QString& source, const QString& target)

@@ -85,9 +85,7 @@ enum class FaultOp { Write, Copy, Remove, Open, Truncate };
 void injectFault(FaultOp op, int k, int errnoValue);
 void clearFaults();
 
-}  // namespace platform::files
-
-namespace platform::files {
 // The one table from errno to the program's error codes (context: opening or not).
 std::int16_t codeForErrno(int errnoValue, bool opening);
+
 }  // namespace platform::files

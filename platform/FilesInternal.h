@@ -25,6 +25,10 @@ struct FileKey {
     friend auto operator<=>(const FileKey&, const FileKey&) = default;
 };
 inline FileKey keyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
+inline FileId idOf(const struct stat& st)
+{
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+}
 
 // The program's lock against a second running copy, one per file however many numbers name it.
 // holdLock takes it on a descriptor of its own (a duplicate of fd) or counts one more holder;

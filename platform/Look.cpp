@@ -8,7 +8,9 @@
 #include <QStyleFactory>
 
 namespace platform {
+namespace {
 
+// The classic 3-D look with light-grey (192) window and button faces.
 void applyClassicLook(QApplication& app)
 {
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
@@ -19,6 +21,8 @@ void applyClassicLook(QApplication& app)
     palette.setColor(QPalette::Button, face);
     QApplication::setPalette(palette);
 }
+
+}  // namespace
 
 void setUpApplication(QApplication& app)
 {

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QPixmap>
-#include <optional>
 #include <vector>
 
 namespace shell {

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ThrownCode.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -104,10 +105,7 @@ TEST_F(LogFileBlocksTest, ReadingRecordsPastTheEndFailsAsInputPastEnd)
 {
     open(Log, LogName, pattern(3 * RecordLength + 536));
     EXPECT_EQ(platform::files::readRecords(Log, 2, 2), pattern(3 * RecordLength).mid(RecordLength));
-    try {
-        platform::files::readRecords(Log, 2, 3);
-        ADD_FAILURE() << "read past the end";
-    } catch (const platform::Error& error) {
-        EXPECT_EQ(error.code(), platform::ErrorCode::InputPastEnd);
-    }
+    EXPECT_EQ(testing_support::thrownCode([] { platform::files::readRecords(Log, 2, 3); }),
+              platform::ErrorCode::InputPastEnd)
+        << "read past the end";
 }

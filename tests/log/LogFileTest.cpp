@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ThrownCode.h"
 
 #include <gtest/gtest.h>
 
@@ -68,12 +69,8 @@ TEST_F(LogFileTest, ReadGivesTheRecordsBytesAndNeverTheTail)
         ReadRecord(Number, n, record);
         EXPECT_EQ(record.toBytes(), content.mid((n - 1) * 537, 537)) << n;
     }
-    try {
-        ReadRecord(Number, 3, record);
-        FAIL() << "the tail was read";
-    } catch (const platform::Error& error) {
-        EXPECT_EQ(error.code(), platform::ErrorCode::InputPastEnd);
-    }
+    EXPECT_EQ(testing_support::thrownCode([&] { ReadRecord(Number, 3, record); }), platform::ErrorCode::InputPastEnd)
+        << "the tail was read";
     EXPECT_THROW(ReadRecord(Number, 0, record), platform::Error);
 }
 

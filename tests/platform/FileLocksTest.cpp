@@ -2,8 +2,8 @@
 // program's own file numbers name it.
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "tests/platform/ThrownCode.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ThrownCode.h"
 
 #include <QFile>
 #include <fcntl.h>

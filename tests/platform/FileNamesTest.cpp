@@ -1,8 +1,8 @@
 // Names as typed in capitals reach the files that exist in any case; "\" separates folders.
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "tests/platform/ThrownCode.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ThrownCode.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

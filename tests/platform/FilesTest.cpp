@@ -1,8 +1,8 @@
 // File numbers, records at 64-bit offsets, the errno table, faults and copying over a file.
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "tests/platform/ThrownCode.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ThrownCode.h"
 
 #include <QDir>
 #include <QFile>

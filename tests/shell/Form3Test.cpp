@@ -10,6 +10,7 @@
 namespace {
 
 using shell_testing::ShellTest;
+using shell_testing::words;
 
 class Form3Test : public ShellTest
 {
@@ -21,11 +22,6 @@ protected:
 };
 
 constexpr int TickTimeout = 5000;
-
-QStringList words(const QString& text)
-{
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 TEST_F(Form3Test, WindowAndControls)
 {

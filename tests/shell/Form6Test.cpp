@@ -7,15 +7,11 @@
 namespace {
 
 using shell_testing::ShellTest;
+using shell_testing::words;
 
 class Form6Test : public ShellTest
 {
 };
-
-QStringList words(const QString& text)
-{
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 QStringList wordsOf(const QStringList& lines)
 {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,12 @@ private:
 
     LogbookProbe& probe_;
 };
+
+// The words of a text, whatever blanks stand between them.
+inline QStringList words(const QString& text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
 
 // Runs what the event loop has queued: deferred deletions and the check for a program left
 // without windows, which must run while the end recorder is still installed.
