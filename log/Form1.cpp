@@ -3,6 +3,7 @@
 
 #include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
+#include "platform/Menus.h"
 #include "platform/Program.h"
 #include "platform/TextBox.h"
 
@@ -119,7 +120,7 @@ const std::array<ButtonRow, 6> ButtonTable{{
     {Form1::Button::ExitButton, u"Quitter", 4560, 5040, false, FileButtonFont, &Form1::LeaveCommand},
 }};
 
-enum class MenuKind { Title, Item, Separator };
+using platform::MenuKind;
 
 struct MenuRow {
     const char* name;
@@ -196,32 +197,16 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
-    QMenu* current = nullptr;
+    platform::MenuBuilder builder(menuBar());
     for (const MenuRow& row : MenuTable) {
-        const QString name = QString::fromLatin1(row.name);
-        const QString caption = QString::fromUtf16(row.caption);
-        switch (row.kind) {
-        case MenuKind::Title:
-            current = menuBar()->addMenu(caption);
-            current->setObjectName(name);
-            // Two separators stand in a row in the file menu: keep both.
-            current->setSeparatorsCollapsible(false);
-            Menus.insert(name, current);
-            break;
-        case MenuKind::Separator: {
-            QAction* separator = current->addSeparator();
-            separator->setObjectName(name);
-            MenuItems.insert(name, separator);
-            break;
-        }
-        case MenuKind::Item: {
-            QAction* item = current->addAction(caption);
-            item->setObjectName(name);
-            MenuItems.insert(name, item);
-            break;
-        }
+        QAction* action = builder.add(row.name, row.kind, row.caption);
+        if (row.command != nullptr) {
+            const auto command = row.command;
+            platform::onEvent(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
         }
     }
+    Menus = builder.titles();
+    MenuItems = builder.items();
 }
 
 void Form1::setFocusOrder()
@@ -247,13 +232,6 @@ void Form1::connectHandlers()
     for (const ButtonRow& row : ButtonTable) {
         const auto command = row.command;
         platform::onEvent(button(row.id), &QPushButton::clicked, this, [this, command] { (this->*command)(); });
-    }
-    for (const MenuRow& row : MenuTable) {
-        if (row.kind != MenuKind::Item)
-            continue;
-        const auto command = row.command;
-        platform::onEvent(menuItem(QString::fromLatin1(row.name)), &QAction::triggered, this,
-                          [this, command] { (this->*command)(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/CaptionLayout.h"
 #include "platform/Controls.h"
+#include "platform/Menus.h"
 #include "platform/Program.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ QString label2Caption()
            + QStringLiteral("de tous ce qui ont déja manier de fer à souder.") + platform::blanks(1);
 }
 
-enum class MenuKind { Title, Item, Separator };
+using platform::MenuKind;
 
 struct MenuRow {
     const char* name;
@@ -118,25 +119,12 @@ void Form3::buildMenus()
         {QStringLiteral("end"), &Form3::endClick},
         {QStringLiteral("registre"), &Form3::registreClick},
     };
-    QMenu* title = nullptr;
+    platform::MenuBuilder builder(menuBar());
     for (const MenuRow& row : MenuTable) {
-        const QString name = QString::fromLatin1(row.name);
-        const QString caption = QString::fromUtf16(row.caption);
-        switch (row.kind) {
-        case MenuKind::Title:
-            title = menuBar()->addMenu(caption);
-            title->setObjectName(name);
-            break;
-        case MenuKind::Separator:
-            title->addSeparator()->setObjectName(name);
-            break;
-        case MenuKind::Item: {
-            QAction* item = title->addAction(caption);
-            item->setObjectName(name);
-            const Command command = commands.value(name);
-            platform::onEvent(item, &QAction::triggered, this, [this, command] { (this->*command)(); });
-            break;
-        }
+        QAction* action = builder.add(row.name, row.kind, row.caption);
+        if (row.kind == MenuKind::Item) {
+            const Command command = commands.value(QString::fromLatin1(row.name));
+            platform::onEvent(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
         }
     }
 }
