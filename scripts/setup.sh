@@ -3,7 +3,7 @@
 # Usage: scripts/setup.sh [extra packages...]
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libxcb1-dev fonts-liberation2
+packages=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core
           xvfb xauth xdotool "$@")
 missing=()
 for p in "${packages[@]}"; do
