@@ -20,6 +20,9 @@ class CaptionButton;
 class CaptionLabel;
 class Frame;
 class TextBox;
+namespace files {
+class HeldFile;
+}
 }  // namespace platform
 
 namespace logbook {
@@ -93,6 +96,9 @@ private:
     void fieldBoxGotFocus(int index);
 
     void giveFocusToFirstBox();
+    // Copies the log's counted records into the temporary file; false, with the log cut in place
+    // and the temporary file gone, when it cannot take them all.
+    bool fillTemporaryFile(std::int16_t temporary, platform::files::HeldFile& held);
     void shortenLogInPlace();
 
     // The state, in the order the window declares it.

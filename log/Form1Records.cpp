@@ -5,6 +5,7 @@
 #include "log/LogFile.h"
 #include "log/TrimBlanks.h"
 
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/TextBox.h"
 
@@ -66,14 +67,15 @@ void Form1::AddRecordCommand()
 
 // The log keeps its records 1 to RecordCount readable at every moment: the temporary file gets a
 // copy of them, the copy is written over the log in place and the log is cut only once every
-// record is on disk; a failure leaves the temporary file, which holds them all.
+// record is on disk. The temporary file is held, and so locked against another running copy, from
+// its opening until it is deleted; a failed copy back keeps it, with every record.
 void Form1::CompactFile()
 {
     if (FileNumber == 0)
         return;
-    const platform::files::FileId temporaryId = platform::files::idOf(TemporaryFileName);
+    const platform::files::FileId temporaryId = platform::files::idOfExactName(TemporaryFileName);
     if (temporaryId.valid && temporaryId == platform::files::idOf(FileNumber)) {
-        // The log is itself the temporary file (a name differing in case, or a link): emptying or
+        // The log is itself the temporary file (opened under that name, or a link): emptying or
         // deleting the temporary file would destroy it, so it is only cut in place.
         shortenLogInPlace();
         CloseAllFiles();
@@ -83,21 +85,39 @@ void Form1::CompactFile()
     const std::int16_t temporary =
         FileAccess::OpenChecked(TemporaryFileName, RecordLength, NoConfirmation, FileAccess::OpenMode::Fresh);
     if (temporary == 0) {
-        // No temporary file can be made (a read-only folder...). Every counted record already
-        // stands in the log, so cutting the stale tail in place is safe, and no deleted record's
-        // copy comes back at the next opening.
+        // No temporary file can be made (a read-only folder, another running copy's compaction...).
+        // Every counted record already stands in the log, so cutting the stale tail in place is
+        // safe, and no deleted record's copy comes back at the next opening.
         shortenLogInPlace();
         return;
     }
-    CopyRecords(FileNumber, temporary, RecordCount);
+    platform::files::HeldFile held(temporary);
+    if (!fillTemporaryFile(temporary, held))
+        return;
     // The transfer buffer ends on the last record, as stored, as if each had passed through it.
     if (RecordCount > 0)
         ReadRecord(FileNumber, RecordCount, CurrentRecord);
-    platform::files::flush(temporary);
     CloseAllFiles();
-    platform::files::copyOver(TemporaryFileName, FileName);
+    platform::files::copyOver(held, FileName, logLength(RecordCount));
     FileNumber = FileAccess::OpenChecked(FileName, RecordLength, NoConfirmation);
-    platform::files::remove(TemporaryFileName);
+    held.remove();
+}
+
+bool Form1::fillTemporaryFile(std::int16_t temporary, platform::files::HeldFile& held)
+{
+    try {
+        CopyRecords(FileNumber, temporary, RecordCount);
+        return true;
+    } catch (const platform::Error& error) {
+        // The temporary file cannot take every record (a full disk...): what it got goes, and the
+        // log is cut in place, which needs no room. Then the operator hears of it, as of a failed
+        // opening of the temporary file.
+        CloseFile(temporary);
+        held.remove();
+        shortenLogInPlace();
+        FileAccess::FileErrorAction(error.code());
+        return false;
+    }
 }
 
 void Form1::shortenLogInPlace()

@@ -45,10 +45,7 @@ void WriteRecord(std::int16_t fileNumber, std::int32_t n, const LogRecord& recor
 
 void CopyRecords(std::int16_t from, std::int16_t to, std::int32_t count)
 {
-    for (std::int64_t first = 1; first <= count; first += BlockRecords) {
-        const std::int64_t records = std::min<std::int64_t>(BlockRecords, count - first + 1);
-        platform::files::writeRecords(to, first, platform::files::readRecords(from, first, records));
-    }
+    platform::files::copyRecords(from, to, count);
 }
 
 void MoveRecordsDown(std::int16_t fileNumber, std::int32_t first, std::int32_t last)

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <functional>
 
 namespace platform::files {
 namespace {
@@ -41,6 +41,7 @@ struct PendingFault {
 };
 
 std::array<PendingFault, 5> pendingFaults;
+std::function<void()> pendingCopyJob;
 
 PendingFault& pendingFault(FaultOp op)
 {
@@ -63,17 +64,23 @@ void injectFault(FaultOp op, int k, int errnoValue)
     pendingFault(op) = {k > 0 ? k : 0, errnoValue};
 }
 
+void runBeforeNextCopy(std::function<void()> job)
+{
+    pendingCopyJob = std::move(job);
+}
+
 void clearFaults()
 {
     pendingFaults.fill({});
+    pendingCopyJob = nullptr;
 }
 
 namespace detail {
 
 void fail(int errnoValue, bool opening, const QString& what)
 {
-    throw Error(codeForErrno(errnoValue, opening),
-                QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errnoValue))));
+    // The box that names the error gives its French description; the system's own text is English.
+    throw Error(codeForErrno(errnoValue, opening), what);
 }
 
 bool faultDue(FaultOp op, int& errnoValue)
@@ -83,6 +90,30 @@ bool faultDue(FaultOp op, int& errnoValue)
         return false;
     errnoValue = fault.errnoValue;
     return true;
+}
+
+std::int64_t countBeforeFault(FaultOp op, std::int64_t count, int& errnoValue)
+{
+    PendingFault& fault = pendingFault(op);
+    if (fault.countdown == 0 || count <= 0)
+        return count;
+    if (fault.countdown > count) {
+        fault.countdown -= static_cast<int>(count);
+        return count;
+    }
+    const std::int64_t before = fault.countdown - 1;
+    fault.countdown = 0;
+    errnoValue = fault.errnoValue;
+    return before;
+}
+
+void runCopyJob()
+{
+    if (!pendingCopyJob)
+        return;
+    const std::function<void()> job = std::move(pendingCopyJob);
+    pendingCopyJob = nullptr;
+    job();
 }
 
 }  // namespace detail

@@ -98,6 +98,12 @@ bool heldByThisProgram(FileKey key)
     return heldLocks().contains(key);
 }
 
+int lockDescriptor(FileKey key)
+{
+    const auto held = heldLocks().find(key);
+    return held == heldLocks().end() ? -1 : held->second.descriptor;
+}
+
 void lockWhileOpen(int fd, FileKey key, const QString& what)
 {
     if (heldByThisProgram(key))

@@ -100,6 +100,14 @@ FileId idOf(const QString& name)
     return detail::idOf(st);
 }
 
+FileId idOfExactName(const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+        return {};
+    return detail::idOf(st);
+}
+
 namespace detail {
 
 QByteArray nativePath(const QString& name)

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -27,7 +29,8 @@ struct OpenFile {
     int descriptor = -1;
     int recordLength = 0;
     FileKey key;
-    QString name;
+    QString name;      // as given, for messages
+    QByteArray path;   // where it was opened
 };
 
 std::array<OpenFile, MaxFileNumber + 1> openFiles;
@@ -105,10 +108,13 @@ std::size_t readUpTo(int fd, char* data, std::size_t size, std::int64_t offset, 
     return done;
 }
 
+// The file's data, and its length, on disk (what a later reading needs; not its times).
 void syncTo(int fd, const QString& what)
 {
-    if (::fsync(fd) != 0)
-        fail(errno, false, what);
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            fail(errno, false, what);
+    }
 }
 
 void cutTo(int fd, std::int64_t newLength, const QString& what)
@@ -122,6 +128,41 @@ void cutTo(int fd, std::int64_t newLength, const QString& what)
     }
 }
 
+// Copies up to size bytes of in from inOffset to out at outOffset; fewer only where in ends. In the
+// kernel where the file systems allow it, through a buffer where they do not.
+std::int64_t copyBytes(int in, std::int64_t inOffset, int out, std::int64_t outOffset, std::int64_t size,
+                       const QString& what)
+{
+    std::int64_t done = 0;
+    while (done < size) {
+        off_t from = static_cast<off_t>(inOffset + done);
+        off_t to = static_cast<off_t>(outOffset + done);
+        const ssize_t copied = ::copy_file_range(in, &from, out, &to, static_cast<std::size_t>(size - done), 0);
+        if (copied > 0) {
+            done += copied;
+            continue;
+        }
+        if (copied < 0 && errno == EINTR)
+            continue;
+        // 0 is the end of in, or a file system that copies nothing this way; either way the
+        // buffer tells. So do the errors of file systems that refuse kernel copies.
+        if (copied < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP
+            && errno != EPERM && errno != ETXTBSY)
+            fail(errno, false, what);
+        break;
+    }
+    std::vector<char> buffer;
+    while (done < size) {
+        buffer.resize(static_cast<std::size_t>(std::min<std::int64_t>(size - done, CopyChunk)));
+        const std::size_t got = readUpTo(in, buffer.data(), buffer.size(), inOffset + done, what);
+        if (got == 0)
+            break;
+        writeBytes(out, buffer.data(), got, outOffset + done, what);
+        done += static_cast<std::int64_t>(got);
+    }
+    return done;
+}
+
 void open(int fileNumber, const QString& name, int recordLength, bool fresh)
 {
     if (!inRange(fileNumber))
@@ -130,7 +171,8 @@ void open(int fileNumber, const QString& name, int recordLength, bool fresh)
         throw Error(ErrorCode::FileAlreadyOpen, QStringLiteral("file number %1").arg(fileNumber));
     if (recordLength < 1)
         throw Error(ErrorCode::PathFileAccess, QStringLiteral("record length %1").arg(recordLength));
-    const QByteArray path = detail::nativePath(name);
+    // The fresh file is the program's own: its name is taken exactly, never matched to another.
+    const QByteArray path = fresh ? QFile::encodeName(name) : detail::nativePath(name);
     int injected = 0;
     if (detail::faultDue(FaultOp::Open, injected))
         fail(injected, true, name);
@@ -147,13 +189,21 @@ void open(int fileNumber, const QString& name, int recordLength, bool fresh)
     detail::holdLock(file.get(), key, name);
     if (fresh) {
         try {
-            cutTo(file.get(), 0, name);
+            // Its names are counted once it is locked: with a second name, another file would be
+            // overwritten; with none, its previous holder has just removed it.
+            const struct stat locked = statOf(file.get(), name);
+            if (locked.st_nlink != 1)
+                throw Error(ErrorCode::PathFileAccess, name);
+            // Only a file left by an unfinished run is cut: ext4 takes a cut to 0 for a file being
+            // replaced and writes all of it out when it closes, a cost for a file about to be deleted.
+            if (locked.st_size != 0)
+                cutTo(file.get(), 0, name);
         } catch (...) {
             detail::releaseLock(key);
             throw;
         }
     }
-    openFiles.at(static_cast<std::size_t>(fileNumber)) = {file.release(), recordLength, key, name};
+    openFiles.at(static_cast<std::size_t>(fileNumber)) = {file.release(), recordLength, key, name, path};
 }
 
 // Frees the number and its share of the lock; true when the descriptor closed cleanly.
@@ -231,15 +281,28 @@ void writeRecords(int fileNumber, std::int64_t first, const QByteArray& bytes)
     if (bytes.size() % file.recordLength != 0)
         throw Error(ErrorCode::BadRecordNumber, QStringLiteral("%1: %2 bytes").arg(file.name).arg(bytes.size()));
     const qsizetype count = bytes.size() / file.recordLength;
-    for (qsizetype j = 0; j < count; ++j) {
-        int injected = 0;
-        if (detail::faultDue(FaultOp::Write, injected)) {
-            writeBytes(file.descriptor, bytes.constData(), static_cast<std::size_t>(j * file.recordLength), offset,
-                       file.name);
-            fail(injected, false, file.name);
-        }
-    }
-    writeBytes(file.descriptor, bytes.constData(), static_cast<std::size_t>(bytes.size()), offset, file.name);
+    int injected = 0;
+    const std::int64_t landing = detail::countBeforeFault(FaultOp::Write, count, injected);
+    writeBytes(file.descriptor, bytes.constData(), static_cast<std::size_t>(landing * file.recordLength), offset,
+               file.name);
+    if (landing < count)
+        fail(injected, false, file.name);
+}
+
+void copyRecords(int fromNumber, int toNumber, std::int64_t count)
+{
+    const OpenFile& from = openFile(fromNumber);
+    const OpenFile& to = openFile(toNumber);
+    if (from.recordLength != to.recordLength || count < 0
+        || count > std::numeric_limits<std::int64_t>::max() / from.recordLength)
+        throw Error(ErrorCode::BadRecordNumber, QStringLiteral("%1: %2 records").arg(from.name).arg(count));
+    int injected = 0;
+    const std::int64_t landing = detail::countBeforeFault(FaultOp::Write, count, injected);
+    const std::int64_t size = landing * from.recordLength;
+    if (copyBytes(from.descriptor, 0, to.descriptor, 0, size, to.name) < size)
+        throw Error(ErrorCode::InputPastEnd, QStringLiteral("%1: %2 records").arg(from.name).arg(count));
+    if (landing < count)
+        fail(injected, false, to.name);
 }
 
 std::int64_t length(int fileNumber)
@@ -307,36 +370,65 @@ FileId idOf(int fileNumber)
     return detail::idOf(st);
 }
 
-void copyOver(const QString& source, const QString& target)
+HeldFile::HeldFile(int fileNumber)
 {
+    const OpenFile& file = openFile(fileNumber);
+    // The descriptor that carries the lock keeps it while any duplicate of it stays open.
+    const int locked = detail::lockDescriptor(file.key);
+    descriptor_ = ::fcntl(locked >= 0 ? locked : file.descriptor, F_DUPFD_CLOEXEC, 0);
+    if (descriptor_ < 0)
+        fail(errno, false, file.name);
+    id_ = {static_cast<std::uint64_t>(file.key.device), static_cast<std::uint64_t>(file.key.inode), true};
+    path_ = file.path;
+    name_ = file.name;
+}
+
+HeldFile::~HeldFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+void HeldFile::remove()
+{
+    int injected = 0;
+    if (detail::faultDue(FaultOp::Remove, injected))
+        fail(injected, false, name_);
+    struct stat st {};
+    if (::lstat(path_.constData(), &st) == 0 && detail::idOf(st) == id_ && ::unlink(path_.constData()) != 0)
+        fail(errno, false, name_);
+    ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+void copyOver(const HeldFile& source, const QString& target, std::int64_t length)
+{
+    detail::runCopyJob();
     int injected = 0;
     if (detail::faultDue(FaultOp::Copy, injected))
         fail(injected, false, target);
-    Descriptor in(detail::openRetrying(detail::nativePath(source), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        fail(errno, false, source);
     Descriptor out(detail::openRetrying(detail::nativePath(target), O_WRONLY | O_CREAT | O_CLOEXEC));
     if (out.get() < 0)
         fail(errno, true, target);
-    const struct stat inStat = statOf(in.get(), source);
     const struct stat outStat = statOf(out.get(), target);
-    if (detail::keyOf(inStat) == detail::keyOf(outStat))
+    if (detail::idOf(outStat) == source.id())
         return;   // one file under two names: it already holds its own content
-    if (!S_ISREG(inStat.st_mode) || !S_ISREG(outStat.st_mode))
-        throw Error(ErrorCode::BadFileMode, S_ISREG(inStat.st_mode) ? target : source);
+    if (!S_ISREG(outStat.st_mode))
+        throw Error(ErrorCode::BadFileMode, target);
     detail::lockWhileOpen(out.get(), detail::keyOf(outStat), target);
 
-    std::vector<char> chunk(CopyChunk);
-    std::int64_t copied = 0;
-    for (;;) {
-        const std::size_t got = readUpTo(in.get(), chunk.data(), chunk.size(), copied, source);
-        if (got == 0)
-            break;
-        writeAll(out.get(), chunk.data(), got, copied, target);
-        copied += static_cast<std::int64_t>(got);
+    for (std::int64_t copied = 0; copied < length;) {
+        const std::int64_t chunk = std::min<std::int64_t>(length - copied, CopyChunk);
+        if (detail::faultDue(FaultOp::Write, injected))
+            fail(injected, false, target);
+        const std::int64_t got = copyBytes(source.descriptor(), copied, out.get(), copied, chunk, target);
+        copied += got;
+        // Cutting the target to what was read would drop the records that a shorter source lacks.
+        if (got < chunk)
+            throw Error(ErrorCode::InputPastEnd, source.name());
     }
     syncTo(out.get(), target);
-    cutTo(out.get(), copied, target);
+    cutTo(out.get(), length, target);
     syncTo(out.get(), target);
 }
 

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace platform::files {
 
@@ -57,18 +58,53 @@ struct FileId {
 };
 FileId idOf(const QString& name);   // valid == false when it does not exist
 FileId idOf(int fileNumber);
+// As idOf, for a name taken exactly as it stands (no case matching, no "\" read as "/").
+FileId idOfExactName(const QString& name);
 
-// Writes source's whole content over target in place and cuts target to source's length only
-// once every byte is written and flushed: an interrupted copy leaves target's bytes either
-// old or new, never missing. Both files must be closed. Throws 55 when another running copy of the
-// program holds target.
-void copyOver(const QString& source, const QString& target);
 void remove(const QString& name);
 
-// Opens name without following a symbolic link at its last part and empties it
-// (for the compaction's temporary file). Otherwise as openRandom. A link there fails with 75; a
-// file that the program already holds open under another number fails with 55 and is not emptied.
+// Opens the file of exactly that name (taken as it stands: no case matching, no "\" read as "/")
+// and empties it, for the compaction's temporary file; otherwise as openRandom. Only a regular file
+// with no other name is ever written: a symbolic link there, or a file with a second name (a hard
+// link), fails with 75 and is left as it is. A file that the program already holds open under
+// another number, or that another running copy holds, fails with 55 and is not emptied.
 void openRandomFresh(int fileNumber, const QString& name, int recordLength);
+
+// Records 1 to count of `from` written as records 1 to count of `to` (of the same record length),
+// copied by the kernel where the file systems allow it. Throws 62 when `from` ends before them.
+// For the fault seam each record written counts as one write, as for writeRecords.
+void copyRecords(int fromNumber, int toNumber, std::int64_t count);
+
+// A file kept open, with the program's lock against a second running copy, past the closing of its
+// number: another copy can neither take nor change it until it is removed or this object ends.
+class HeldFile {
+public:
+    // Takes a share of the file open under fileNumber.
+    explicit HeldFile(int fileNumber);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    // Deletes the name that the file was opened under, when that name still stands for this file,
+    // then lets the file go.
+    void remove();
+
+    int descriptor() const { return descriptor_; }
+    FileId id() const { return id_; }
+    const QString& name() const { return name_; }
+
+private:
+    int descriptor_ = -1;
+    FileId id_;
+    QByteArray path_;
+    QString name_;
+};
+
+// Writes the first `length` bytes of source over target in place, and cuts target to `length` only
+// once every byte is written and flushed: an interrupted copy leaves target's bytes either old or
+// new, never missing. Throws 62, with target left uncut, when source holds fewer bytes, and 55 when
+// another running copy of the program holds target.
+void copyOver(const HeldFile& source, const QString& target, std::int64_t length);
 
 QString currentDirectory();
 void setCurrentDirectory(const QString& path);
@@ -83,6 +119,9 @@ QString resolve(const QString& name);
 // Test seam: the k-th next operation of the kind (counting from 1) fails with errnoValue.
 enum class FaultOp { Write, Copy, Remove, Open, Truncate };
 void injectFault(FaultOp op, int k, int errnoValue);
+// Test seam: job runs once, as the next copyOver starts (where another running copy may act).
+void runBeforeNextCopy(std::function<void()> job);
+// Drops every pending fault and job.
 void clearFaults();
 
 // The one table from errno to the program's error codes (context: opening or not).

@@ -14,6 +14,11 @@ namespace platform::files::detail {
 
 // True when an injected fault for op is due now; errnoValue then holds the errno to fail with.
 bool faultDue(FaultOp op, int& errnoValue);
+// For a run of `count` operations of the kind, each counted as one: how many go through before
+// an injected fault (count when none is due within the run), errnoValue as for faultDue.
+std::int64_t countBeforeFault(FaultOp op, std::int64_t count, int& errnoValue);
+// Runs the job of runBeforeNextCopy, if one is pending.
+void runCopyJob();
 
 // The name as the file system takes it, after resolve().
 QByteArray nativePath(const QString& name);
@@ -37,6 +42,8 @@ void holdLock(int fd, FileKey key, const QString& what);
 void releaseLock(FileKey key);
 void releaseAllLocks();
 bool heldByThisProgram(FileKey key);
+// The descriptor that carries the program's lock on the file, or -1 when it holds none.
+int lockDescriptor(FileKey key);
 // For a file written without being opened under a number: throws 55 when another process holds
 // it. The lock taken, if any, lives on fd and ends when fd is closed.
 void lockWhileOpen(int fd, FileKey key, const QString& what);

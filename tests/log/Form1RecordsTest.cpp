@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cerrno>
 #include <functional>
+#include <unistd.h>
 
 namespace form1_testing {
 namespace {
@@ -162,16 +163,22 @@ TEST_F(Form1Records, CompactionLeavesExactlyTheCountedRecordsAndTheWindowAsItWas
 
 TEST_F(Form1Records, ALogThatIsItselfTheTemporaryFileIsCompactedInPlace)
 {
-    folder.write(TemporaryFile, numberedRecords(1, 3) + QByteArray(100, 'z'));
-    open(QStringLiteral("~~tmp~~.tmp"));
-    ASSERT_EQ(form->recordCount(), 3);
-    boxes.messages.clear();
-    form->CompactFile();
-    EXPECT_TRUE(boxes.messages.empty());
-    EXPECT_EQ(log(TemporaryFile), numberedRecords(1, 3));
-    EXPECT_TRUE(platform::files::isOpen(form->fileNumber()));
-    EXPECT_THROW(form->LeaveCommand(), platform::ProgramEnded);
-    EXPECT_EQ(log(TemporaryFile), numberedRecords(1, 3));
+    // Typed in capitals, the name finds the temporary file; a link to it is the same file too.
+    for (const char* typed : {"~~tmp~~.tmp", "LINK.LOG"}) {
+        SCOPED_TRACE(typed);
+        newRun();
+        folder.write(TemporaryFile, numberedRecords(1, 3) + QByteArray(100, 'z'));
+        QFile::link(TemporaryFile, folder.file("LINK.LOG"));
+        open(QString::fromLatin1(typed));
+        ASSERT_EQ(form->recordCount(), 3);
+        boxes.messages.clear();
+        form->CompactFile();
+        EXPECT_TRUE(boxes.messages.empty());
+        EXPECT_EQ(log(TemporaryFile), numberedRecords(1, 3));
+        EXPECT_TRUE(platform::files::isOpen(form->fileNumber()));
+        EXPECT_THROW(form->LeaveCommand(), platform::ProgramEnded);
+        EXPECT_EQ(log(TemporaryFile), numberedRecords(1, 3));
+    }
 }
 
 TEST_F(Form1Records, WithoutATemporaryFileTheLogIsShortenedInPlaceAfterADelete)
@@ -184,6 +191,12 @@ TEST_F(Form1Records, WithoutATemporaryFileTheLogIsShortenedInPlaceAfterADelete)
         {"opening refused", [](const auto&) { platform::files::injectFault(FaultOp::Open, 1, EACCES); }},
         {"a link in its place",
          [](const auto& f) { QFile::link(f.file(QStringLiteral("OTHER.DAT")), f.file(TemporaryFile)); }},
+        {"a second name of another file in its place",
+         [](const auto& f) {
+             ASSERT_EQ(::link(QFile::encodeName(f.file(QStringLiteral("OTHER.DAT"))).constData(),
+                              QFile::encodeName(f.file(TemporaryFile)).constData()),
+                       0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,6 +265,9 @@ TEST_F(Form1Records, AFailureDuringADeleteLosesNoRecordButTheDeletedOne)
         ASSERT_LT(k, 100);
         form = std::make_unique<Form1>();
         openAt("A.LOG", 5, 2);
+        boxes.messages.clear();
+        if (!boxes.pendingAnswers())
+            boxes.answerMessage(Answer::Ok);   // for a temporary file that cannot take every record
         platform::files::injectFault(FaultOp::Write, k, EIO);
         bool failed = false;
         try {
@@ -262,10 +278,12 @@ TEST_F(Form1Records, AFailureDuringADeleteLosesNoRecordButTheDeletedOne)
         platform::files::clearFaults();
         platform::files::closeAll();
         EXPECT_TRUE(holdsEveryRecord(log("A.LOG"), {1, 3, 4, 5}));
+        EXPECT_LE(boxes.messages.size(), 1u);
         if (!failed) {
             EXPECT_EQ(log("A.LOG"), numberedRecords(1, 1) + numberedRecords(3, 5));
-            break;
         }
+        if (!failed && boxes.messages.empty())
+            break;
     }
 }
 

@@ -121,6 +121,17 @@ TEST_F(FileLocksTest, ClosingEverythingDropsEveryLock)
     EXPECT_TRUE(anotherProcessCanLock(folder.file("B.DAT")));
 }
 
+TEST_F(FileLocksTest, AHeldFileStaysLockedPastClosingEverythingUntilRemoved)
+{
+    files::openRandomFresh(1, "TMP.DAT", 537);
+    files::HeldFile held(1);
+    files::closeAll();
+    EXPECT_FALSE(anotherProcessCanLock(folder.file("TMP.DAT")));
+    held.remove();
+    folder.write("TMP.DAT", "made again");
+    EXPECT_TRUE(anotherProcessCanLock(folder.file("TMP.DAT")));
+}
+
 TEST_F(FileLocksTest, AFileHeldByAnotherCopyIsNeitherOpenedNorChanged)
 {
     const QByteArray content(1611, 'k');
@@ -134,7 +145,13 @@ TEST_F(FileLocksTest, AFileHeldByAnotherCopyIsNeitherOpenedNorChanged)
     } cases[] = {
         {"opening", [] { files::openRandom(1, "LOG.DAT", 537); }},
         {"fresh opening", [] { files::openRandomFresh(1, "LOG.DAT", 537); }},
-        {"copy over it", [] { files::copyOver("TMP.DAT", "LOG.DAT"); }},
+        {"copy over it",
+         [] {
+             files::openRandom(9, "TMP.DAT", 537);
+             const files::HeldFile source(9);
+             files::close(9);
+             files::copyOver(source, "LOG.DAT", 11);
+         }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(thrownCode(c.action), 55) << c.what;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,7 +218,14 @@ TEST_F(FilesTest, AnInjectedFaultFailsTheKthOperationOfItsKindOnly)
     openWith({});
     files::injectFault(FaultOp::Write, 2, ENOSPC);
     files::writeRecord(1, 1, record);
-    EXPECT_EQ(thrownCode([&] { files::writeRecord(1, 2, record); }), 57);
+    try {
+        files::writeRecord(1, 2, record);
+        ADD_FAILURE() << "the second write went through";
+    } catch (const platform::Error& error) {
+        // What the error box shows: the file's name and the French description, no system text.
+        EXPECT_EQ(error.code(), 57);
+        EXPECT_EQ(error.detail(), QStringLiteral("LOG.DAT"));
+    }
     files::writeRecord(1, 3, record);
     EXPECT_EQ(files::length(1), 3 * RecordLength);
     EXPECT_EQ(files::readRecord(1, 2), QByteArray(RecordLength, '\0'));
@@ -244,26 +252,48 @@ TEST_F(FilesTest, AnInjectedFaultFailsTheKthOperationOfItsKindOnly)
     files::writeRecord(1, 1, record);
 }
 
-TEST_F(FilesTest, AFreshOpeningEmptiesTheFileButNeverALinkNorAFileHeldOpen)
+TEST_F(FilesTest, AFreshOpeningEmptiesOnlyAFileOfThatVeryNameWithNoOtherName)
 {
     folder.write("TMP.DAT", pattern(2000));
     files::openRandomFresh(1, "TMP.DAT", RecordLength);
     EXPECT_EQ(files::length(1), 0);
     files::close(1);
 
+    // Another case is another file: it is made beside the one that differs in case.
+    folder.write("TMP.DAT", pattern(2000));
+    files::openRandomFresh(1, "tmp.dat", RecordLength);
+    files::close(1);
+    EXPECT_EQ(folder.read("TMP.DAT"), pattern(2000));
+    EXPECT_TRUE(QFileInfo(folder.file("tmp.dat")).isFile());
+
     folder.write("LOG.DAT", pattern(2000));
     QFile::link(folder.file("LOG.DAT"), folder.file("LINK.DAT"));
-    EXPECT_EQ(thrownCode([] { files::openRandomFresh(1, "LINK.DAT", RecordLength); }), 75);
-    EXPECT_FALSE(files::isOpen(1));
-    EXPECT_EQ(folder.read("LOG.DAT"), pattern(2000));
+    ASSERT_EQ(::link(QFile::encodeName(folder.file("LOG.DAT")).constData(),
+                     QFile::encodeName(folder.file("HARD.DAT")).constData()), 0);
+    for (const char* name : {"LINK.DAT", "HARD.DAT"}) {
+        EXPECT_EQ(thrownCode([&] { files::openRandomFresh(1, name, RecordLength); }), 75) << name;
+        EXPECT_FALSE(files::isOpen(1)) << name;
+        EXPECT_EQ(folder.read("LOG.DAT"), pattern(2000)) << name;
+    }
+    ::unlink(QFile::encodeName(folder.file("HARD.DAT")).constData());
 
     files::openRandom(1, "LOG.DAT", RecordLength);
-    EXPECT_EQ(thrownCode([] { files::openRandomFresh(2, "log.dat", RecordLength); }), 55);
+    EXPECT_EQ(thrownCode([] { files::openRandomFresh(2, "LOG.DAT", RecordLength); }), 55);
     EXPECT_FALSE(files::isOpen(2));
     EXPECT_EQ(files::length(1), 2000);
 }
 
-TEST_F(FilesTest, CopyingOverWritesTheWholeSourceAndCutsTheTarget)
+// The source of a copy as the compaction has it: written, held, its number closed.
+std::unique_ptr<files::HeldFile> heldSource(testing_support::TempFolder& folder, const QByteArray& content)
+{
+    folder.write("TMP.DAT", content);
+    files::openRandom(9, "TMP.DAT", RecordLength);
+    auto held = std::make_unique<files::HeldFile>(9);
+    files::close(9);
+    return held;
+}
+
+TEST_F(FilesTest, CopyingOverWritesTheSourceAndCutsTheTarget)
 {
     const qsizetype large = 3 * (qsizetype{1} << 20) + 123;
     const struct {
@@ -277,18 +307,18 @@ TEST_F(FilesTest, CopyingOverWritesTheWholeSourceAndCutsTheTarget)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(folder.file("LOG.DAT"));
-        folder.write("TMP.DAT", pattern(c.source, 1));
+        const auto source = heldSource(folder, pattern(c.source, 1));
         if (c.target >= 0)
             folder.write("LOG.DAT", pattern(c.target, 2));
-        files::copyOver("tmp.dat", "LOG.DAT");
+        files::copyOver(*source, "LOG.DAT", c.source);
         EXPECT_EQ(folder.read("LOG.DAT"), pattern(c.source, 1));
         EXPECT_EQ(folder.read("TMP.DAT"), pattern(c.source, 1));
     }
-    EXPECT_EQ(thrownCode([] { files::copyOver("MISSING.DAT", "LOG.DAT"); }), 53);
-    EXPECT_EQ(thrownCode([] { files::copyOver("TMP.DAT", "NOPE/LOG.DAT"); }), 76);
+    const auto source = heldSource(folder, pattern(537));
+    EXPECT_EQ(thrownCode([&] { files::copyOver(*source, "NOPE/LOG.DAT", 537); }), 76);
 }
 
-TEST_F(FilesTest, AFailedCopyLeavesEveryByteOfTheTargetOldOrNew)
+TEST_F(FilesTest, AFailedOrShortCopyLeavesTheTargetUncutWithEveryByteOldOrNew)
 {
     const qsizetype chunk = qsizetype{1} << 20;
     const QByteArray source = pattern(2 * chunk + 500, 1);
@@ -298,22 +328,40 @@ TEST_F(FilesTest, AFailedCopyLeavesEveryByteOfTheTargetOldOrNew)
         FaultOp op;
         int k;
         qsizetype newBytes;
+        qsizetype asked;   // bytes the copy is asked for
+        std::int16_t code;
     } cases[] = {
-        {"refused copy", FaultOp::Copy, 1, 0},
-        {"first chunk", FaultOp::Write, 1, 0},
-        {"second chunk", FaultOp::Write, 2, chunk},
-        {"third chunk", FaultOp::Write, 3, 2 * chunk},
-        {"final cut", FaultOp::Truncate, 1, source.size()},
+        {"refused copy", FaultOp::Copy, 1, 0, source.size(), 57},
+        {"first chunk", FaultOp::Write, 1, 0, source.size(), 57},
+        {"second chunk", FaultOp::Write, 2, chunk, source.size(), 57},
+        {"third chunk", FaultOp::Write, 3, 2 * chunk, source.size(), 57},
+        {"final cut", FaultOp::Truncate, 1, source.size(), source.size(), 57},
+        {"source shorter than asked", FaultOp::Write, 0, source.size(), 3 * chunk, 62},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        folder.write("TMP.DAT", source);
+        const auto held = heldSource(folder, source);
         folder.write("LOG.DAT", target);
         files::injectFault(c.op, c.k, EIO);
-        EXPECT_EQ(thrownCode([] { files::copyOver("TMP.DAT", "LOG.DAT"); }), 57);
+        EXPECT_EQ(thrownCode([&] { files::copyOver(*held, "LOG.DAT", c.asked); }), c.code);
         files::clearFaults();
         EXPECT_EQ(folder.read("LOG.DAT"), source.left(c.newBytes) + target.mid(c.newBytes));
     }
+}
+
+TEST_F(FilesTest, AHeldFileRemovesItsOwnNameOnly)
+{
+    const auto held = heldSource(folder, "first");
+    held->remove();
+    EXPECT_FALSE(folder.exists("TMP.DAT"));
+
+    // The name now stands for another file: that one stays.
+    const auto replaced = heldSource(folder, "second");
+    QFile::rename(folder.file("TMP.DAT"), folder.file("MOVED.DAT"));
+    folder.write("TMP.DAT", "someone else's");
+    replaced->remove();
+    EXPECT_EQ(folder.read("TMP.DAT"), QByteArray("someone else's"));
+    EXPECT_EQ(folder.read("MOVED.DAT"), QByteArray("second"));
 }
 
 TEST_F(FilesTest, TheCurrentDirectoryIsSetThroughTheNameRules)
