@@ -65,6 +65,8 @@ TEST_F(Form1Layout, TheSeventeenBoxes)
         SCOPED_TRACE(k);
         const Row& row = rows[k];
         EXPECT_EQ(box(k)->geometry(), row.place);
+        QWidget* editor = box(k)->editor();
+        EXPECT_EQ(QRect(editor->mapTo(form->client(), QPoint(0, 0)), editor->size()), row.place);
         EXPECT_EQ(box(k)->maxLength(), row.maxLength);
         EXPECT_EQ(box(k)->isMultiLine(), row.multiLine);
         EXPECT_EQ(box(k)->hasVerticalScrollBar(), row.scrollBar);
