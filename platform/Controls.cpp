@@ -33,6 +33,26 @@ QStringList splitLines(const QString& text)
     return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
 }
 
+bool drawnOnSurface(const QWidget* control)
+{
+    return qobject_cast<const CaptionLabel*>(control) != nullptr || qobject_cast<const ImageControl*>(control) != nullptr;
+}
+
+// Labels and images are drawn on their container's surface, beneath every other control: each goes
+// under the lowest sibling that is neither, and so stays above the labels and images made before
+// it. Controls made after it lie above it anyway.
+void stackOnSurface(QWidget* control)
+{
+    for (QObject* child : control->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling != nullptr && sibling != control && !sibling->isWindow() && !drawnOnSurface(sibling)) {
+            control->stackUnder(sibling);
+            return;
+        }
+    }
+}
+
+
 }  // namespace
 
 void place(QWidget* widget, const Twips& rect)
@@ -66,6 +86,7 @@ CaptionLabel::CaptionLabel(QWidget* parent, const QString& caption, const Twips&
 
     setFont(makeFont(font));
     place(this, rect);
+    stackOnSurface(this);
     relayout();
 }
 
@@ -164,6 +185,8 @@ Frame::Frame(QWidget* parent, const QString& caption, const Twips& rect,
              const std::optional<FontSpec>& font)
     : QGroupBox(caption, parent)
 {
+    // A frame paints its face: a label beneath it does not show through.
+    setAutoFillBackground(true);
     if (font)
         setFont(makeFont(*font));
     place(this, rect);
@@ -231,6 +254,7 @@ ImageControl::ImageControl(QWidget* parent, const Twips& rect, const QPixmap& pi
     // An image handles no click, and a click on it is not one on the container beneath.
     setAttribute(Qt::WA_NoMousePropagation);
     place(this, rect);
+    stackOnSurface(this);
 }
 
 void ImageControl::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 // The standard controls of the windows, placed in twips within their container.
 // Labels and buttons lay out their captions with captionLines() and keep the exact caption text.
+// Labels and images are drawn on their container's surface: they lie beneath its other controls.
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 

@@ -1,5 +1,6 @@
 // The standard controls as real widgets offscreen: clicks, focus, keys, drawing and the timer.
 #include "platform/Controls.h"
+#include "platform/TextBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using platform::CaptionButton;
@@ -63,6 +65,62 @@ QPixmap testPicture()
 QRgb pixelAt(QWidget* widget, int x, int y)
 {
     return widget->grab().toImage().pixel(x, y);
+}
+
+// Labels and images are drawn on their container's surface: a control made before them, button,
+// box, frame or picture, still lies over them where they meet, to the eye and to the mouse.
+TEST(SurfaceControls, LieBeneathTheOtherControlsOfTheirContainer)
+{
+    const QRgb green = qRgb(0, 255, 0);
+    QImage greenImage(200, 200, QImage::Format_RGB32);
+    greenImage.fill(green);
+    const QPixmap greenPicture = QPixmap::fromImage(greenImage);
+    LabelStyle greenLabel;
+    greenLabel.background = 0x0000FF00u;
+
+    const Twips otherPlace{600, 600, 1500, 600};
+    const Twips surfacePlace{300, 900, 1500, 600};   // its top half under the other control
+    const std::function<QWidget*(QWidget*)> others[] = {
+        [&](QWidget* in) { return new CaptionButton(in, "Bouton", otherPlace, Times975); },
+        [&](QWidget* in) { return new platform::TextBox(in, {otherPlace}, Times975); },
+        [&](QWidget* in) { return new Frame(in, "Cadre", otherPlace); },
+        [&](QWidget* in) { return new PictureBox(in, otherPlace, testPicture()); },
+    };
+    const std::function<QWidget*(QWidget*)> surfaces[] = {
+        [&](QWidget* in) { return new CaptionLabel(in, QString(), surfacePlace, Times975, greenLabel); },
+        [&](QWidget* in) { return new ImageControl(in, surfacePlace, greenPicture, false); },
+    };
+    for (const bool inFrame : {false, true}) {
+        for (const auto& makeOther : others) {
+            for (const auto& makeSurface : surfaces) {
+                Window window;
+                QWidget* container = window.widget.get();
+                if (inFrame)
+                    container = new Frame(container, "Cadre", {0, 0, 4500, 3000});
+                QWidget* other = makeOther(container);
+                QWidget* surface = makeSurface(container);
+                const QString name = QString::fromLatin1(other->metaObject()->className()) + " / "
+                                     + QString::fromLatin1(surface->metaObject()->className())
+                                     + (inFrame ? " in a frame" : "");
+                SCOPED_TRACE(name.toStdString());
+                window.showActive();
+                const QPoint both = surface->mapTo(container, QPoint(35, 5));   // under the other control
+                const QPoint alone = surface->mapTo(container, QPoint(35, 35));
+                const QImage shown = container->grab().toImage();
+                EXPECT_NE(shown.pixel(both), green);
+                EXPECT_EQ(shown.pixel(alone), green);
+                QWidget* hit = container->childAt(both);
+                EXPECT_TRUE(hit == other || other->isAncestorOf(hit));
+            }
+        }
+    }
+
+    // Among themselves, labels keep the order they were made in: the later one lies above.
+    Window window;
+    auto* first = new CaptionLabel(window.widget.get(), QString(), otherPlace, Times975);
+    auto* second = new CaptionLabel(window.widget.get(), QString(), surfacePlace, Times975, greenLabel);
+    EXPECT_EQ(window.widget->childAt(second->mapTo(window.widget.get(), QPoint(35, 5))), second);
+    EXPECT_NE(first, nullptr);
 }
 
 TEST(CaptionLabel, TakesClicksAnywhereInsideAndNotTheFrameAround)
