@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,6 +66,56 @@ QPixmap testPicture()
 QRgb pixelAt(QWidget* widget, int x, int y)
 {
     return widget->grab().toImage().pixel(x, y);
+}
+
+// Real mouse input through the window, as the window system gives it: Qt sends the release to
+// the control that took the press, wherever the pointer has gone.
+TEST(ClassicClick, IsALeftPressAndReleaseOnTheSameControl)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;   // the control, with clicked() counted by a spy
+    };
+    LabelStyle transparent;
+    transparent.transparent = true;
+    const Twips place{1500, 600, 1500, 900};
+    const Case cases[] = {
+        {"label", [&](QWidget* in) { return new CaptionLabel(in, "Ab", place, Times975, transparent); }},
+        {"frame", [&](QWidget* in) { return new Frame(in, "Cadre", place); }},
+        {"picture box", [&](QWidget* in) { return new PictureBox(in, place, testPicture()); }},
+    };
+    for (const Case& c : cases) {
+        Window window;
+        auto* outer = new Frame(window.widget.get(), QString(), {0, 0, 4500, 3000});
+        QWidget* control = c.make(outer);
+        window.showActive();
+        QWindow* screen = window.widget->windowHandle();
+        QSignalSpy clicks(control, SIGNAL(clicked()));
+        QSignalSpy outerClicks(outer, &Frame::clicked);
+        const QPoint inside = control->mapTo(window.widget.get(), QPoint(10, 10));
+        const QPoint outside = control->mapTo(window.widget.get(), QPoint(-10, 10));
+
+        QTest::mousePress(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": not on the press";
+        QTest::mouseMove(screen, outside);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, outside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": released outside";
+
+        QTest::mousePress(screen, Qt::LeftButton, {}, outside);
+        QTest::mouseMove(screen, inside);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": pressed outside";
+        EXPECT_EQ(outerClicks.count(), 1) << c.name << ": the frame around took that press and its release";
+
+        QTest::mouseClick(screen, Qt::RightButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": right button";
+
+        QTest::mouseClick(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 1) << c.name << ": press and release inside";
+        QTest::mouseDClick(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 3) << c.name << ": a double click is two presses and releases";
+        EXPECT_EQ(outerClicks.count(), 1) << c.name << ": the frame around takes none of them";
+    }
 }
 
 // Labels and images are drawn on their container's surface: a control made before them, button,
@@ -147,7 +198,7 @@ TEST(CaptionLabel, TakesClicksAnywhereInsideAndNotTheFrameAround)
         for (const QPoint at : {QPoint(2, 2), QPoint(label->width() - 3, label->height() - 3)})
             QTest::mouseClick(label, Qt::LeftButton, {}, at);
         QTest::mouseClick(label, Qt::RightButton, {}, QPoint(2, 2));
-        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(2, 2));   // its press came as a click already
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(2, 2));   // a press with no release yet
         EXPECT_EQ(labelClicks.count(), 2) << c.name;
         EXPECT_EQ(frameClicks.count(), 0) << c.name;
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << c.name;
