@@ -114,7 +114,7 @@ TEST(ClassicClick, IsALeftPressAndReleaseOnTheSameControl)
         EXPECT_EQ(clicks.count(), 1) << c.name << ": press and release inside";
         QTest::mouseDClick(screen, Qt::LeftButton, {}, inside);
         EXPECT_EQ(clicks.count(), 3) << c.name << ": a double click is two presses and releases";
-        EXPECT_EQ(outerClicks.count(), 1) << c.name << ": the frame around takes none of them";
+        EXPECT_EQ(outerClicks.count(), 1) << c.name << ": the frame around took only the press that was its own";
     }
 }
 
@@ -171,7 +171,7 @@ TEST(SurfaceControls, LieBeneathTheOtherControlsOfTheirContainer)
     auto* first = new CaptionLabel(window.widget.get(), QString(), otherPlace, Times975);
     auto* second = new CaptionLabel(window.widget.get(), QString(), surfacePlace, Times975, greenLabel);
     EXPECT_EQ(window.widget->childAt(second->mapTo(window.widget.get(), QPoint(35, 5))), second);
-    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(window.widget->childAt(first->mapTo(window.widget.get(), QPoint(35, 5))), first);
 }
 
 TEST(CaptionLabel, TakesClicksAnywhereInsideAndNotTheFrameAround)
