@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
+#include <functional>
 #include <limits>
 
 namespace platform {
@@ -31,6 +32,68 @@ void drawSunkenPicture(QPainter& painter, const QRect& rect, const QPalette& pal
 QStringList splitLines(const QString& text)
 {
     return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
+}
+
+// A classic click: the left button pressed on the control and released over it; a release
+// elsewhere cancels it. Qt gives a widget the second press of a double click as a double-click
+// event: it is a press like the first, so a double click is two clicks and no more.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QWidget* control, std::function<void()> clicked)
+        : QObject(control), control_(control), clicked_(std::move(clicked))
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        // A disabled control (or one in a disabled frame) takes no click; Qt passes it on.
+        if (watched != control_ || !control_->isEnabled()
+            || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+                && type != QEvent::MouseButtonRelease))
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        // Taken here, so that the container beneath does not report the same click.
+        mouse->accept();
+        if (type != QEvent::MouseButtonRelease) {
+            pressed_ = true;
+            return true;
+        }
+        // Qt sends the release to the control that took the press, wherever the pointer is.
+        const bool click = pressed_ && control_->rect().contains(mouse->position().toPoint());
+        pressed_ = false;
+        if (click)
+            clicked_();
+        return true;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void()> clicked_;
+    bool pressed_ = false;
+};
+
+bool drawnOnSurface(const QWidget* control)
+{
+    return qobject_cast<const CaptionLabel*>(control) != nullptr || qobject_cast<const ImageControl*>(control) != nullptr;
+}
+
+// Labels and images are drawn on their container's surface, beneath every other control: each goes
+// under the lowest sibling that is neither, and so stays above the labels and images made before
+// it. Controls made after it lie above it anyway.
+void stackOnSurface(QWidget* control)
+{
+    for (QObject* child : control->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling != nullptr && sibling != control && !sibling->isWindow() && !drawnOnSurface(sibling)) {
+            control->stackUnder(sibling);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -66,28 +129,14 @@ CaptionLabel::CaptionLabel(QWidget* parent, const QString& caption, const Twips&
 
     setFont(makeFont(font));
     place(this, rect);
+    stackOnSurface(this);
+    new ClickFilter(this, [this] { emit clicked(); });
     relayout();
 }
 
 QStringList CaptionLabel::shownLines() const
 {
     return splitLines(text());
-}
-
-// The second press of a double click already came as a press: it is no further click.
-void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void CaptionLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    emit clicked();
 }
 
 void CaptionLabel::changeEvent(QEvent* event)
@@ -164,24 +213,12 @@ Frame::Frame(QWidget* parent, const QString& caption, const Twips& rect,
              const std::optional<FontSpec>& font)
     : QGroupBox(caption, parent)
 {
+    // A frame paints its face: a label beneath it does not show through.
+    setAutoFillBackground(true);
     if (font)
         setFont(makeFont(*font));
     place(this, rect);
-}
-
-void Frame::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void Frame::mousePressEvent(QMouseEvent* event)
-{
-    QGroupBox::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    // Taken here, so that a frame around this one does not report the same click.
-    event->accept();
-    emit clicked();
+    new ClickFilter(this, [this] { emit clicked(); });
 }
 
 PictureBox::PictureBox(QWidget* parent, const Twips& rect, const QPixmap& picture)
@@ -190,27 +227,13 @@ PictureBox::PictureBox(QWidget* parent, const Twips& rect, const QPixmap& pictur
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     place(this, rect);
+    new ClickFilter(this, [this] { emit clicked(); });
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawSunkenPicture(painter, rect(), palette(), picture_);
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    emit clicked();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
@@ -231,6 +254,7 @@ ImageControl::ImageControl(QWidget* parent, const Twips& rect, const QPixmap& pi
     // An image handles no click, and a click on it is not one on the container beneath.
     setAttribute(Qt::WA_NoMousePropagation);
     place(this, rect);
+    stackOnSurface(this);
 }
 
 void ImageControl::paintEvent(QPaintEvent*)

@@ -1,6 +1,9 @@
 #pragma once
 // The standard controls of the windows, placed in twips within their container.
 // Labels and buttons lay out their captions with captionLines() and keep the exact caption text.
+// Labels and images are drawn on their container's surface: they lie beneath its other controls.
+// Labels, frames and picture boxes emit clicked() when the left button, pressed on the control,
+// is released over it.
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 
@@ -44,8 +47,6 @@ signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -88,10 +89,6 @@ public:
 
 signals:
     void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A picture box: a bitmap drawn unscaled from its top-left corner inside the default sunken
@@ -109,8 +106,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace platform {
@@ -195,8 +195,6 @@ private:
 TextBox::TextBox(QWidget* parent, const TextBoxSpec& stored, const FontSpec& font) : QWidget(parent), spec_(stored)
 {
     setFont(makeFont(font));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     QWidget* editorWidget = nullptr;
     if (stored.multiLine) {
         area_ = new AreaEditor(this, stored);
@@ -205,9 +203,22 @@ TextBox::TextBox(QWidget* parent, const TextBoxSpec& stored, const FontSpec& fon
         line_ = new LineEditor(this, stored.maxLength);
         editorWidget = line_;
     }
-    layout->addWidget(editorWidget);
     setFocusProxy(editorWidget);
     place(this, stored.rect);
+    fitEditor();
+}
+
+// The editor's frame and field cover the whole box, whatever the editor's own size hint (a layout
+// would keep a line edit at its natural height, centred), and from creation on, shown or not.
+void TextBox::fitEditor()
+{
+    editor()->setGeometry(rect());
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitEditor();
 }
 
 QString TextBox::text() const

@@ -10,6 +10,8 @@
 //   the text it already holds is no change.
 // - gotFocus() is emitted when the box receives the focus.
 // - Enter in a multi-line box types a break; Tab moves the focus in both kinds.
+// - The editor's sunken frame and white field cover the box's whole rectangle; a single-line box
+//   shows its text centred from top to bottom.
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 
@@ -50,7 +52,12 @@ signals:
     void changed();
     void gotFocus();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitEditor();
+
     class LineEditor;
     class AreaEditor;
 

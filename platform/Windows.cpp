@@ -3,7 +3,7 @@
 #include "platform/EndCheck.h"
 #include "platform/Errors.h"
 #include "platform/Program.h"
-#include "platform/Taskbar.h"
+#include "platform/WindowManager.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -117,6 +117,8 @@ void Window::showModeless()
         applyStoredGeometry();
         if (!spec_.taskbarButton)
             keepOutOfTaskbar(this);
+        if (spec_.border == Border::None)
+            keepInPlace(this);
         show();
     }
     activateWindow();

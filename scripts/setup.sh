@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth xdotool "$@")
+          xvfb xauth xdotool x11-utils openbox desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -86,7 +86,6 @@ void colourFrame(platform::Frame* frame, const ControlRow& row)
     palette.setColor(QPalette::Window, row.background ? platform::bgrColor(*row.background)
                                                       : system.color(QPalette::Button));
     frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
 }
 
 void useSystemColours(QWidget* control)

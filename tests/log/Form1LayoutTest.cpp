@@ -65,6 +65,8 @@ TEST_F(Form1Layout, TheSeventeenBoxes)
         SCOPED_TRACE(k);
         const Row& row = rows[k];
         EXPECT_EQ(box(k)->geometry(), row.place);
+        QWidget* editor = box(k)->editor();
+        EXPECT_EQ(QRect(editor->mapTo(form->client(), QPoint(0, 0)), editor->size()), row.place);
         EXPECT_EQ(box(k)->maxLength(), row.maxLength);
         EXPECT_EQ(box(k)->isMultiLine(), row.multiLine);
         EXPECT_EQ(box(k)->hasVerticalScrollBar(), row.scrollBar);
@@ -74,6 +76,36 @@ TEST_F(Form1Layout, TheSeventeenBoxes)
             surface = area->viewport();
         EXPECT_EQ(surface->cursor().shape(), Qt::IBeamCursor);
         expectFont(box(k)->editor()->font(), "Times New Roman", 9, false);
+    }
+}
+
+// What is drawn: every box's sunken border (dark grey, then black, above; grey, then white, below)
+// lies whole on the box's stated top and bottom rows. A label that stands on one of these rows
+// (Label3 on box 0's bottom row, Label9 on box 14's bottom row and box 6's top row) lies beneath.
+TEST_F(Form1Layout, EveryBoxsBorderLiesWholeOnItsStatedRows)
+{
+    form->showModeless();
+    const QImage shown = form->client()->grab().toImage();
+    const QPalette colours = box(0)->editor()->palette();
+    const auto colour = [&](QPalette::ColorRole role) { return colours.color(role).rgb(); };
+    // The pixels of a row from x `from` to x `to` that are not `expected`.
+    const auto misses = [&](int y, int from, int to, QRgb expected) {
+        QList<int> xs;
+        for (int x = from; x <= to; ++x) {
+            if (shown.pixel(x, y) != expected)
+                xs.append(x);
+        }
+        return xs;
+    };
+    for (int k = 0; k < logbook::FieldCount; ++k) {
+        SCOPED_TRACE(k);
+        const QRect place = box(k)->geometry();
+        const int left = place.left();
+        const int right = place.right();
+        EXPECT_EQ(misses(place.top(), left, right - 1, colour(QPalette::Dark)), QList<int>());
+        EXPECT_EQ(misses(place.top() + 1, left + 1, right - 2, colour(QPalette::Shadow)), QList<int>());
+        EXPECT_EQ(misses(place.bottom() - 1, left + 1, right - 1, colour(QPalette::Button)), QList<int>());
+        EXPECT_EQ(misses(place.bottom(), left, right, colour(QPalette::Light)), QList<int>());
     }
 }
 

@@ -1,12 +1,15 @@
 // The standard controls as real widgets offscreen: clicks, focus, keys, drawing and the timer.
 #include "platform/Controls.h"
+#include "platform/TextBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using platform::CaptionButton;
@@ -65,6 +68,112 @@ QRgb pixelAt(QWidget* widget, int x, int y)
     return widget->grab().toImage().pixel(x, y);
 }
 
+// Real mouse input through the window, as the window system gives it: Qt sends the release to
+// the control that took the press, wherever the pointer has gone.
+TEST(ClassicClick, IsALeftPressAndReleaseOnTheSameControl)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;   // the control, with clicked() counted by a spy
+    };
+    LabelStyle transparent;
+    transparent.transparent = true;
+    const Twips place{1500, 600, 1500, 900};
+    const Case cases[] = {
+        {"label", [&](QWidget* in) { return new CaptionLabel(in, "Ab", place, Times975, transparent); }},
+        {"frame", [&](QWidget* in) { return new Frame(in, "Cadre", place); }},
+        {"picture box", [&](QWidget* in) { return new PictureBox(in, place, testPicture()); }},
+    };
+    for (const Case& c : cases) {
+        Window window;
+        auto* outer = new Frame(window.widget.get(), QString(), {0, 0, 4500, 3000});
+        QWidget* control = c.make(outer);
+        window.showActive();
+        QWindow* screen = window.widget->windowHandle();
+        QSignalSpy clicks(control, SIGNAL(clicked()));
+        QSignalSpy outerClicks(outer, &Frame::clicked);
+        const QPoint inside = control->mapTo(window.widget.get(), QPoint(10, 10));
+        const QPoint outside = control->mapTo(window.widget.get(), QPoint(-10, 10));
+
+        QTest::mousePress(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": not on the press";
+        QTest::mouseMove(screen, outside);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, outside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": released outside";
+
+        QTest::mousePress(screen, Qt::LeftButton, {}, outside);
+        QTest::mouseMove(screen, inside);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": pressed outside";
+        EXPECT_EQ(outerClicks.count(), 1) << c.name << ": the frame around took that press and its release";
+
+        QTest::mouseClick(screen, Qt::RightButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 0) << c.name << ": right button";
+
+        QTest::mouseClick(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 1) << c.name << ": press and release inside";
+        QTest::mouseDClick(screen, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(clicks.count(), 3) << c.name << ": a double click is two presses and releases";
+        EXPECT_EQ(outerClicks.count(), 1) << c.name << ": the frame around took only the press that was its own";
+    }
+}
+
+// Labels and images are drawn on their container's surface: a control made before them, button,
+// box, frame or picture, still lies over them where they meet, to the eye and to the mouse.
+TEST(SurfaceControls, LieBeneathTheOtherControlsOfTheirContainer)
+{
+    const QRgb green = qRgb(0, 255, 0);
+    QImage greenImage(200, 200, QImage::Format_RGB32);
+    greenImage.fill(green);
+    const QPixmap greenPicture = QPixmap::fromImage(greenImage);
+    LabelStyle greenLabel;
+    greenLabel.background = 0x0000FF00u;
+
+    const Twips otherPlace{600, 600, 1500, 600};
+    const Twips surfacePlace{300, 900, 1500, 600};   // its top half under the other control
+    const std::function<QWidget*(QWidget*)> others[] = {
+        [&](QWidget* in) { return new CaptionButton(in, "Bouton", otherPlace, Times975); },
+        [&](QWidget* in) { return new platform::TextBox(in, {otherPlace}, Times975); },
+        [&](QWidget* in) { return new Frame(in, "Cadre", otherPlace); },
+        [&](QWidget* in) { return new PictureBox(in, otherPlace, testPicture()); },
+    };
+    const std::function<QWidget*(QWidget*)> surfaces[] = {
+        [&](QWidget* in) { return new CaptionLabel(in, QString(), surfacePlace, Times975, greenLabel); },
+        [&](QWidget* in) { return new ImageControl(in, surfacePlace, greenPicture, false); },
+    };
+    for (const bool inFrame : {false, true}) {
+        for (const auto& makeOther : others) {
+            for (const auto& makeSurface : surfaces) {
+                Window window;
+                QWidget* container = window.widget.get();
+                if (inFrame)
+                    container = new Frame(container, "Cadre", {0, 0, 4500, 3000});
+                QWidget* other = makeOther(container);
+                QWidget* surface = makeSurface(container);
+                const QString name = QString::fromLatin1(other->metaObject()->className()) + " / "
+                                     + QString::fromLatin1(surface->metaObject()->className())
+                                     + (inFrame ? " in a frame" : "");
+                SCOPED_TRACE(name.toStdString());
+                window.showActive();
+                const QPoint both = surface->mapTo(container, QPoint(35, 5));   // under the other control
+                const QPoint alone = surface->mapTo(container, QPoint(35, 35));
+                const QImage shown = container->grab().toImage();
+                EXPECT_NE(shown.pixel(both), green);
+                EXPECT_EQ(shown.pixel(alone), green);
+                QWidget* hit = container->childAt(both);
+                EXPECT_TRUE(hit == other || other->isAncestorOf(hit));
+            }
+        }
+    }
+
+    // Among themselves, labels keep the order they were made in: the later one lies above.
+    Window window;
+    auto* first = new CaptionLabel(window.widget.get(), QString(), otherPlace, Times975);
+    auto* second = new CaptionLabel(window.widget.get(), QString(), surfacePlace, Times975, greenLabel);
+    EXPECT_EQ(window.widget->childAt(second->mapTo(window.widget.get(), QPoint(35, 5))), second);
+    EXPECT_EQ(window.widget->childAt(first->mapTo(window.widget.get(), QPoint(35, 5))), first);
+}
+
 TEST(CaptionLabel, TakesClicksAnywhereInsideAndNotTheFrameAround)
 {
     struct Case {
@@ -89,7 +198,7 @@ TEST(CaptionLabel, TakesClicksAnywhereInsideAndNotTheFrameAround)
         for (const QPoint at : {QPoint(2, 2), QPoint(label->width() - 3, label->height() - 3)})
             QTest::mouseClick(label, Qt::LeftButton, {}, at);
         QTest::mouseClick(label, Qt::RightButton, {}, QPoint(2, 2));
-        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(2, 2));   // its press came as a click already
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(2, 2));   // a press with no release yet
         EXPECT_EQ(labelClicks.count(), 2) << c.name;
         EXPECT_EQ(frameClicks.count(), 0) << c.name;
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << c.name;
