@@ -83,15 +83,6 @@ void fail(int errnoValue, bool opening, const QString& what)
     throw Error(codeForErrno(errnoValue, opening), what);
 }
 
-bool faultDue(FaultOp op, int& errnoValue)
-{
-    PendingFault& fault = pendingFault(op);
-    if (fault.countdown == 0 || --fault.countdown > 0)
-        return false;
-    errnoValue = fault.errnoValue;
-    return true;
-}
-
 std::int64_t countBeforeFault(FaultOp op, std::int64_t count, int& errnoValue)
 {
     PendingFault& fault = pendingFault(op);
@@ -105,6 +96,11 @@ std::int64_t countBeforeFault(FaultOp op, std::int64_t count, int& errnoValue)
     fault.countdown = 0;
     errnoValue = fault.errnoValue;
     return before;
+}
+
+bool faultDue(FaultOp op, int& errnoValue)
+{
+    return countBeforeFault(op, 1, errnoValue) == 0;
 }
 
 void runCopyJob()
